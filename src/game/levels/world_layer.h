@@ -1,0 +1,53 @@
+// Putting clips into the running level's display layers, and finding them on its stage.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/display/clip.h"
+
+namespace morvane {
+
+/// Holds a clip, and takes it off the display when it lets go of it.
+class OwnedClip {
+public:
+    OwnedClip() = default;
+    OwnedClip(ClipPtr clip) : clip(std::move(clip)) {}
+    OwnedClip(OwnedClip&&) = default;
+    OwnedClip& operator=(OwnedClip&& other) {
+        reset();
+        clip = std::move(other.clip);
+        return *this;
+    }
+    ~OwnedClip() { reset(); }
+
+    void reset() {
+        if (clip) {
+            clip->removeFromParent();
+            clip.reset();
+        }
+    }
+
+    Clip& operator*() const { return *clip; }
+    Clip* operator->() const { return clip.get(); }
+    explicit operator bool() const { return clip != nullptr; }
+
+private:
+    ClipPtr clip;
+};
+
+/// A new clip of that symbol on top of the world layer, placed at whole pixels.
+ClipPtr addToWorld(std::string_view symbol, Vec2 at = {});
+
+/// Moves a child of the world layer as far back as it still shows: just above the scene bitmap.
+void sendBehindSprites(DisplayObject& clip);
+
+/// Shows the clip while `box` overlaps the camera and hides it otherwise.
+inline void cull(DisplayObject& clip, const Rect& box, const Rect& camera) {
+    clip.visible = box.intersects(camera);
+}
+
+/// The stage's direct children of that symbol, hidden ones too, in map order.
+std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol);
+
+}  // namespace morvane
