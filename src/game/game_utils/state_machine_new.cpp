@@ -1,0 +1,37 @@
+#include "game/game_utils/state_machine_new.h"
+
+#include <cstdio>
+
+namespace morvane {
+
+void StateMachineNew::setRule(const std::string& from, const std::string& action,
+                              const std::string& to) {
+    states[action][from] = to;
+}
+
+void StateMachineNew::setFunctionToState(const std::string& state, std::function<void()> onEntry) {
+    functionsDictionary.try_emplace(state, std::move(onEntry));
+}
+
+void StateMachineNew::setState(const std::string& state) {
+    currentState = state;
+    if (const auto entry = functionsDictionary.find(state); entry != functionsDictionary.end()) {
+        entry->second();
+    }
+}
+
+void StateMachineNew::performAction(const std::string& action) {
+    const auto rules = states.find(action);
+    if (rules == states.end()) {
+        std::fputs("WARNING! Wrong action typed\n", stderr);
+    } else if (const auto rule = rules->second.find(currentState); rule != rules->second.end()) {
+        setState(rule->second);
+    }
+}
+
+void StateMachineNew::destroy() {
+    states.clear();
+    functionsDictionary.clear();
+}
+
+}  // namespace morvane

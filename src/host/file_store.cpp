@@ -1,0 +1,105 @@
+#include "host/file_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+void report(const char* what, const fs::path& file, const std::string& detail) {
+    std::fprintf(stderr, "morvane2: %s %s: %s\n", what, file.c_str(), detail.c_str());
+}
+
+bool writeSynced(const fs::path& path, const std::string& text) {
+    const File file(std::fopen(path.c_str(), "wbe"));
+    return file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+/// Makes a renaming inside the folder last through a power cut.
+void syncFolder(const fs::path& folder) {
+    if (const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
+}
+
+}  // namespace
+
+fs::path FileStore::defaultFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+        return fs::path(data) / "morvane2";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/morvane2";
+}
+
+fs::path FileStore::fileOf(const std::string& name) const {
+    return folder / (name + ".json");
+}
+
+std::optional<std::string> FileStore::read(const std::string& name) {
+    const File file(std::fopen(fileOf(name).c_str(), "rbe"));
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::nullopt;
+    }
+    std::string text;
+    char block[4096];
+    while (const std::size_t size = file ? std::fread(block, 1, sizeof block, file.get()) : 0) {
+        text.append(block, size);
+    }
+    if (!file || std::ferror(file.get())) {
+        setAside(name);
+        return std::nullopt;
+    }
+    return text;
+}
+
+void FileStore::write(const std::string& name, const std::string& text) {
+    const fs::path file = fileOf(name);
+    if (untouchable.contains(name)) {
+        report("cannot save", file, "an unusable file is in the way");
+        return;
+    }
+    std::error_code ignored;  // the write then fails too, and says why
+    fs::create_directories(folder, ignored);
+
+    // The process id keeps two running games out of each other's draft.
+    const fs::path draft = file.string() + ".new" + std::to_string(getpid());
+    if (writeSynced(draft, text) && std::rename(draft.c_str(), file.c_str()) == 0) {
+        syncFolder(folder);
+    } else {
+        report("cannot save", file, std::strerror(errno));
+        unlink(draft.c_str());
+    }
+}
+
+void FileStore::setAside(const std::string& name) {
+    const fs::path file = fileOf(name);
+    std::error_code error;
+    fs::path kept;
+    int number = 0;
+    do {
+        kept = file.string() + ".damaged" + std::to_string(++number);
+    } while (fs::exists(kept, error));
+
+    fs::rename(file, kept, error);
+    if (error) {
+        untouchable.insert(name);
+        report("cannot use or move", file, error.message());
+    } else {
+        report("cannot use", file, "starting afresh; it is kept as " + kept.filename().string());
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,32 @@
+// A store that keeps each document as a JSON file in one folder.
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "engine/platform/store.h"
+
+namespace morvane {
+
+/// Failures go to standard error, a line each, and never cost the file that is there.
+class FileStore : public Store {
+public:
+    /// The folder is made when it is first written to.
+    explicit FileStore(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    /// The game's folder among the user's data, by the XDG rules.
+    static std::filesystem::path defaultFolder();
+
+    std::optional<std::string> read(const std::string& name) override;
+    void write(const std::string& name, const std::string& text) override;
+    void setAside(const std::string& name) override;
+
+private:
+    std::filesystem::path fileOf(const std::string& name) const;
+
+    std::filesystem::path folder;
+    /// Documents whose files could neither be used nor be moved out of the way.
+    std::set<std::string> untouchable;
+};
+
+}  // namespace morvane
