@@ -1,7 +1,6 @@
 // Pixels, and the display object that shows them.
 #pragma once
 
-#include <filesystem>
 #include <span>
 #include <vector>
 

@@ -72,6 +72,7 @@ public:
 
 private:
     void advance();
+    void jumpTo(int target);
     void enterFrame(int target);
     void layOutFrame();
     void placeChild(std::size_t index);
@@ -80,7 +81,7 @@ private:
     const Symbol* source = nullptr;
     std::vector<DisplayPtr> childList;
     /// The instance of each of the symbol's placements; null outside its frames.
-    std::vector<DisplayPtr> placed;
+    std::vector<ClipPtr> placed;
     int frame = 1;
     int playingSlot = -1;
 };

@@ -19,6 +19,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
 };
 
+/// The x at which a line begins, given its alignment.
+int lineStart(const TextStyle& style, std::string_view line);
+
 class TextField : public DisplayObject {
 public:
     TextField(const TextStyle& style, std::string text) : style(style), text(std::move(text)) {}

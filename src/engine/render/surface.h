@@ -13,8 +13,9 @@ class Surface {
 public:
     /// Transparent, or black. The top byte of an opaque surface's pixels means nothing.
     Surface(int width, int height, bool transparent);
-    /// A window onto part of `whole`, which must outlive it.
-    Surface(Surface& whole, int x, int y, int width, int height, bool transparent);
+    /// A window onto part of `whole`, which must outlive it. If that part has no see-through
+    /// pixel the window is opaque, and so quicker to draw.
+    Surface(Surface& whole, int x, int y, int width, int height);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     ~Surface();
@@ -31,6 +32,9 @@ public:
     std::uint32_t* row(int y) { return data + static_cast<std::ptrdiff_t>(y) * stride; }
     const std::uint32_t* row(int y) const { return data + static_cast<std::ptrdiff_t>(y) * stride; }
     std::uint32_t pixel(int x, int y) const { return row(y)[x] | (transparent ? 0 : 0xFF000000); }
+
+    /// To be called after writing through `row`.
+    void markChanged();
 
     _cairo_surface* handle() const { return cairo; }
 
