@@ -54,16 +54,16 @@ public:
     void heroResettedSize();
 
     // The touch controls' entry points.
-    void leftDown();
-    void leftUp();
-    void rightDown();
-    void rightUp();
-    void jumpDown();
-    void jumpUp();
-    void downKeyDown();
-    void downKeyUp();
-    void spaceDown();
-    void spaceUp();
+    void leftDown() { touchChanged(Control::Left, true); }
+    void leftUp() { touchChanged(Control::Left, false); }
+    void rightDown() { touchChanged(Control::Right, true); }
+    void rightUp() { touchChanged(Control::Right, false); }
+    void jumpDown() { touchChanged(Control::Jump, true); }
+    void jumpUp() { touchChanged(Control::Jump, false); }
+    void downKeyDown() { touchChanged(Control::Down, true); }
+    void downKeyUp() { touchChanged(Control::Down, false); }
+    void spaceDown() { touchChanged(Control::Fire, true); }
+    void spaceUp() { touchChanged(Control::Fire, false); }
     /// Forgets what is held, without any action of the hero.
     void deactive();
 
@@ -138,8 +138,8 @@ private:
 
     // level_input.cpp
     void listenToStage();
-    void keyDownListener(int keyCode);
-    void keyUpListener(int keyCode);
+    void keyDownListener(int keyCode) { keyChanged(keyCode, true); }
+    void keyUpListener(int keyCode) { keyChanged(keyCode, false); }
     void focusOutHandler();
     void keyChanged(int keyCode, bool down);
     void touchChanged(Control control, bool down);
@@ -147,6 +147,7 @@ private:
 
     std::string musicName;
     std::unique_ptr<ContactListener> cListener;
+    std::unique_ptr<PhysicsWorld> physicsWorld;
     std::vector<Subscription> stageListeners;
 
     Vec2 cameraNode;

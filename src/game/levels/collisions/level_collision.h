@@ -41,6 +41,10 @@ public:
     virtual void deleteLevelCollision() { levelCollisionSprite.reset(); }
 
     Vec2 position() const { return {xPos, yPos}; }
+    /// A box given relative to the position, in world pixels.
+    Rect boxAt(const Rect& box) const {
+        return {xPos + box.x, yPos + box.y, box.width, box.height};
+    }
 
     double xPos;
     double yPos;

@@ -1,0 +1,51 @@
+// The codes of the hazard records: the map reader writes them and the hazard manager builds them.
+#pragma once
+
+namespace morvane::CollisionType {
+
+enum : int {
+    SolidArea,
+    Box,
+    SlimeContainer,
+    FirstCheckpoint,
+    Checkpoint,
+    LevelComplete,
+    Tutorial,
+    SpinningSquare,
+    SpinningSquareCounterclockwise,
+    LightningGroup,
+    WallTile,
+    WallArea,
+    Laser,
+    Acid,
+    Pit,
+    VerticalLaser,
+    Fan,
+    SpinningCircle,
+    HorizontalLaser,
+    GravityChanger,
+    DoubleSpike,
+    TunnelCircle,
+    HangingCircle,
+    Door,
+    Chamber,
+    DoorHor,
+    Wire,
+    ButtonGate,
+    LaserBottom,
+    Berry,
+    HigherGravityArea,
+    InstantDeathArea,
+    Grinder,
+    Platform,
+    Sand,
+    StickyArea,
+    Water,
+    SpinningPit,
+    WaterNoWaves,
+    FanAir,
+    TickTock,
+    TickTockVertical,
+};
+
+}  // namespace morvane::CollisionType

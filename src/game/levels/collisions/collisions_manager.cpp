@@ -1,0 +1,136 @@
+#include "game/levels/collisions/collisions_manager.h"
+
+#include "engine/assets/library.h"
+#include "game/entities/hero.h"
+#include "game/entities/particles/particles_manager.h"
+#include "game/levels/building_table.h"
+#include "game/levels/collisions/checkpoint.h"
+#include "game/levels/collisions/collision_type.h"
+#include "game/levels/collisions/fan.h"
+#include "game/levels/collisions/gravity.h"
+#include "game/levels/collisions/kill_zones.h"
+#include "game/levels/collisions/level_complete.h"
+#include "game/levels/collisions/static_areas.h"
+#include "game/levels/collisions/tutorial.h"
+#include "game/levels/level.h"
+#include "game/sound_system.h"
+
+namespace morvane {
+namespace {
+
+const BuildingTable<LevelCollision> KINDS = {
+    {CollisionType::SolidArea, build<SolidAreaCollision>},
+    {CollisionType::FirstCheckpoint, build<CheckpointCollision>},
+    {CollisionType::Checkpoint, build<CheckpointCollision>},
+    {CollisionType::LevelComplete, build<LevelCompleteCollision>},
+    {CollisionType::Tutorial, build<TutorialCollision>},
+    {CollisionType::Fan, build<FanCollision>},
+    {CollisionType::GravityChanger, build<DownGravityChangerCollision>},
+    {CollisionType::DoubleSpike, build<DoubleSpikeCollision>},
+    {CollisionType::HigherGravityArea, build<HigherGravityAreaCollision>},
+    {CollisionType::InstantDeathArea, build<InstantDeathAreaCollision>},
+    {CollisionType::Grinder, build<GrinderCollision>},
+    {CollisionType::StickyArea, build<StickyAreaCollision>},
+    {CollisionType::FanAir, build<FanAirCollision>},
+};
+
+constexpr Vec2 RESTORE_OFFSET{24, -16};  // px from the checkpoint's point
+constexpr double SPLASH_RANGE = 100000;  // px
+
+/// Visits the objects by index, so that the list may grow meanwhile.
+template <class Visit>
+void forEach(const std::vector<std::shared_ptr<LevelCollision>>& objects, Visit visit) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (LevelCollision* object = objects[i].get()) {
+            std::invoke(visit, *object);
+        }
+    }
+}
+
+}  // namespace
+
+CollisionsManager::CollisionsManager(const ScriptList& scripts, Level& level) : level(level) {
+    buildAll(KINDS, scripts, level, levelCollisions);
+}
+
+void CollisionsManager::update() {
+    IN_MY_WATER = false;
+    WATER_ALREADY_COLLIDED = false;
+
+    Hero& hero = *level.hero;
+    // By index: a dispenser appends its drop during the pass, and the drop runs in it too.
+    for (std::size_t i = 0; i < levelCollisions.size(); ++i) {
+        LevelCollision* object = levelCollisions[i].get();
+        if (!object) {
+            continue;
+        }
+        object->update();
+        object->checkCollision(hero);
+        if (object->destroy) {
+            object->deleteLevelCollision();
+            levelCollisions[i].reset();
+        }
+    }
+
+    if (hero.IN_WATER && !IN_MY_WATER) {
+        SoundSystem::PlaySound("splash");
+    }
+    hero.IN_WATER = IN_MY_WATER;
+}
+
+void CollisionsManager::updateScreenPositions(const Rect& camera) {
+    forEach(levelCollisions, [&](LevelCollision& object) { object.updateScreenPosition(camera); });
+}
+
+void CollisionsManager::resetCollisions() {
+    forEach(levelCollisions, &LevelCollision::reset);
+}
+
+void CollisionsManager::stopAllSprites() {
+    forEach(levelCollisions, &LevelCollision::stopSprite);
+}
+
+void CollisionsManager::playAllSprites() {
+    forEach(levelCollisions, &LevelCollision::playSprite);
+}
+
+void CollisionsManager::deleteCollisions() {
+    forEach(levelCollisions, &LevelCollision::deleteLevelCollision);
+    levelCollisions.clear();
+}
+
+void CollisionsManager::lightUpCheckpoint() {
+    SoundSystem::PlaySound("checkpoint");
+    level.particlesManager->pushParticle(
+        makeClip("LightParticleSprite"),
+        {.position = currentCheckpoint->position(), .friction = 0});
+}
+
+Vec2 CollisionsManager::restorePoint() const {
+    return currentCheckpoint->position() + RESTORE_OFFSET;
+}
+
+void CollisionsManager::stickyWallParticle() {
+    const Vec2 hero = level.hero->getMidPosition();
+    StickyAreaCollision* nearestWall = nullptr;
+    double best = SPLASH_RANGE;
+    for (StickyAreaCollision* wall : all<StickyAreaCollision>()) {
+        if (const double away = distance(wall->position(), hero); away < best) {
+            best = away;
+            nearestWall = wall;
+        }
+    }
+    if (nearestWall) {
+        nearestWall->slimeParticle();
+    }
+}
+
+void CollisionsManager::createSlime() {}
+
+void CollisionsManager::setCollisionsOnTop() {}
+
+void CollisionsManager::switchTickTock() {
+    IS_TICK = !IS_TICK;
+}
+
+}  // namespace morvane
