@@ -10,6 +10,7 @@ namespace morvane {
 struct GameSlot {
     static constexpr int LEVEL_COUNT = 300;
     static constexpr int VARIABLE_COUNT = 64;
+    static constexpr int ITEMS_PER_LEVEL = 3;
     static constexpr int LAST_SKIN = 6;
 
     // Indices into `gameVariables`.
@@ -35,6 +36,9 @@ struct GameSlot {
     std::array<int, VARIABLE_COUNT> gameVariables{};
     /// When the banner rotation last started over.
     Date gameDate1 = defaultDate();
+
+    /// How many collectibles were ever taken in levels 1 to `lastLevel`.
+    int itemsTaken(int lastLevel) const;
 
     friend bool operator==(const GameSlot&, const GameSlot&) = default;
 };

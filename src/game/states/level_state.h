@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/interfaces/panels/sliding_panel.h"
-#include "game/states/state.h"
+#include "game/states/i_state.h"
 
 namespace morvane {
 
