@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/events/signal.h"
 #include "game/states/i_state.h"
 
 namespace morvane {
@@ -40,6 +41,9 @@ public:
         return dynamic_cast<State*>(screen.get());
     }
     bool isFading() const { return fade != nullptr; }
+
+    /// Tells which screen is next, between the old one's exit and its entry.
+    Signal<Screen> switching;
 
     /// From the start of a fade-out until the start of its fade-in.
     bool fadingOut = true;
@@ -90,7 +94,6 @@ public:
     void exitHalloweenState() { screenLeft(); }
 
 private:
-    void startGamesService();
     void switchTo(Screen next);
     void screenEntered();
     void menuEntered();
@@ -104,6 +107,8 @@ private:
 
     Screen current = Screen::GameEntry;
     std::unique_ptr<IState> screen;
+    /// Between the screen's enter callback and its exit callback.
+    bool screenIsOn = false;
     std::unique_ptr<IState> fade;
     // Both end inside their own update, so they are kept until the frame is over.
     std::unique_ptr<IState> retiredScreen;

@@ -1,0 +1,51 @@
+// The options that the game shares with the tools that run it, and how all of them fail.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "host/surroundings.h"
+
+namespace morvane {
+
+constexpr int EXIT_BAD_INPUT = 2;
+
+/// Adds `--size` and `--device`.
+inline void addScreenOptions(CLI::App& app, int& width, int& height, DeviceKind& device) {
+    const auto setSize = [&width, &height](const std::string& size) {
+        constexpr int MIN_SIDE = 100;
+        constexpr int MAX_SIDE = 8192;
+        char rest = 0;
+        if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
+            std::min(width, height) < MIN_SIDE || std::max(width, height) > MAX_SIDE) {
+            throw CLI::ValidationError("--size", "expected WxH, each from 100 to 8192");
+        }
+    };
+    app.add_option_function<std::string>("--size", setSize, "Screen size in pixels (1280x720)")
+        ->type_name("WxH");
+
+    static const std::map<std::string, DeviceKind> KINDS{{"desktop", DeviceKind::Desktop},
+                                                         {"phone", DeviceKind::Phone},
+                                                         {"tablet", DeviceKind::Tablet}};
+    app.add_option_function<std::string>(
+           "--device", [&device](const std::string& name) { device = KINDS.at(name); },
+           "Whose controls and layout to use (desktop)")
+        ->check(CLI::IsMember(KINDS));
+}
+
+/// The exit status if the program is to end here: after `--help`, `--version` or a bad option.
+inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::Success& done) {
+        return app.exit(done);
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), error.what());
+        return EXIT_BAD_INPUT;
+    }
+}
+
+}  // namespace morvane
