@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/assets/library.h"
+#include "engine/math/random.h"
+#include "engine/math/scalar.h"
 
 namespace morvane {
 namespace {
@@ -13,7 +15,16 @@ struct ClipScript {
     void (*run)(Clip& clip);
 };
 
-const std::vector<ClipScript> CLIP_SCRIPTS = {};
+/// Plays on from a frame between the two, so that like clips do not move in step.
+template <int first, int last>
+void playFromRandomFrame(Clip& clip) {
+    clip.gotoAndPlay(whole(randomBetween(first, last + 1)));
+}
+
+const std::vector<ClipScript> CLIP_SCRIPTS = {
+    {"EyeAnimation_193", 1, playFromRandomFrame<1, 60>},
+    {"SlimeParticle", 1, playFromRandomFrame<0, 39>},
+};
 
 }  // namespace
 

@@ -15,6 +15,7 @@ class Hero : public Entity {
 public:
     static constexpr int numCircles = 16;
     static constexpr int heroRadius = 14;  // px, at size 1
+    static constexpr int MAX_SIZE = 4;
 
     /// At size 1, centred on the point.
     Hero(Level& level, double x, double y);

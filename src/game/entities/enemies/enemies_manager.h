@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "game/entities/enemies/enemy.h"
@@ -12,7 +11,7 @@ namespace morvane {
 
 class EnemiesManager {
 public:
-    EnemiesManager(const std::vector<GenericScript>& records, Level& level);
+    EnemiesManager(const ScriptList& records, Level& level);
 
     /// One slot for each record, null while its creature is gone.
     std::vector<std::unique_ptr<Enemy>> enemies;
@@ -27,7 +26,7 @@ public:
 private:
     std::unique_ptr<Enemy> getEnemy(const GenericScript& record) const;
 
-    std::vector<std::optional<GenericScript>> enemiesScript;
+    ScriptList enemiesScript;
     Level& level;
 };
 
