@@ -298,6 +298,10 @@ void Joint::setTarget(Vec2 target) {
     static_cast<b2MouseJoint*>(joint)->SetTarget(metres(target));
 }
 
+void Joint::setMaxForce(double force) {
+    static_cast<b2MouseJoint*>(joint)->SetMaxForce(static_cast<float>(force));
+}
+
 struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     explicit State(Vec2 gravity) : world(narrow(gravity)) {
         world.SetContactListener(this);

@@ -164,6 +164,7 @@ public:
     void setLimit(const std::optional<RevoluteJointDef::Limit>& limit);
     /// Mouse joints.
     void setTarget(Vec2 target);
+    void setMaxForce(double force);
 
 private:
     friend class Body;

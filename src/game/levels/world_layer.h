@@ -50,4 +50,9 @@ inline void cull(DisplayObject& clip, const Rect& box, const Rect& camera) {
 /// The stage's direct children of that symbol, hidden ones too, in map order.
 std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol);
 
+/// A marker's extents, laid out from its position.
+inline Rect markerBox(const Clip& marker) {
+    return {marker.x, marker.y, marker.width(), marker.height()};
+}
+
 }  // namespace morvane

@@ -8,8 +8,14 @@
 #include "game/levels/collisions/collision_type.h"
 #include "game/levels/collisions/fan.h"
 #include "game/levels/collisions/gravity.h"
+#include "game/levels/collisions/hanging.h"
 #include "game/levels/collisions/kill_zones.h"
+#include "game/levels/collisions/lasers.h"
 #include "game/levels/collisions/level_complete.h"
+#include "game/levels/collisions/lightning_bolts.h"
+#include "game/levels/collisions/live_wire.h"
+#include "game/levels/collisions/moving_platform.h"
+#include "game/levels/collisions/spinners.h"
 #include "game/levels/collisions/static_areas.h"
 #include "game/levels/collisions/tutorial.h"
 #include "game/levels/level.h"
@@ -24,6 +30,22 @@ const BuildingTable<LevelCollision> KINDS = {
     {CollisionType::Checkpoint, build<CheckpointCollision>},
     {CollisionType::LevelComplete, build<LevelCompleteCollision>},
     {CollisionType::Tutorial, build<TutorialCollision>},
+    {CollisionType::Laser, build<LaserCollision>},
+    {CollisionType::LaserBottom, build<LaserBottomCollision>},
+    {CollisionType::VerticalLaser, build<VerticalLaserCollision>},
+    {CollisionType::HorizontalLaser, build<HorizontalLaserCollision>},
+    {CollisionType::Box, build<BoxCollision>},
+    {CollisionType::SpinningSquare, build<SpinningSquareCollision>},
+    {CollisionType::SpinningSquareCounterclockwise, build<SpinningSquareCollision>},
+    {CollisionType::SpinningCircle, build<SpinningCircleCollision>},
+    {CollisionType::TunnelCircle, build<TunnelCircleCollision>},
+    {CollisionType::LightningGroup, build<LightningGroupCollision>},
+    {CollisionType::Platform, build<PlatformCollision>},
+    {CollisionType::Wire, build<WireCollision>},
+    {CollisionType::Pit, build<PitCollision>},
+    {CollisionType::SpinningPit, build<SpinningPitCollision>},
+    {CollisionType::HangingCircle, build<HangingCircleCollision>},
+    {CollisionType::Berry, build<BerryCollision>},
     {CollisionType::Fan, build<FanCollision>},
     {CollisionType::GravityChanger, build<DownGravityChangerCollision>},
     {CollisionType::DoubleSpike, build<DoubleSpikeCollision>},
@@ -50,12 +72,14 @@ void forEach(const std::vector<std::shared_ptr<LevelCollision>>& objects, Visit 
 }  // namespace
 
 CollisionsManager::CollisionsManager(const ScriptList& scripts, Level& level) : level(level) {
+    Laser::laserSpriteContainer.reset();
     buildAll(KINDS, scripts, level, levelCollisions);
 }
 
 void CollisionsManager::update() {
     IN_MY_WATER = false;
     WATER_ALREADY_COLLIDED = false;
+    Laser::clearCanvas();
 
     Hero& hero = *level.hero;
     // By index: a dispenser appends its drop during the pass, and the drop runs in it too.

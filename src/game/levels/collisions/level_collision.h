@@ -41,6 +41,12 @@ public:
     virtual void deleteLevelCollision() { levelCollisionSprite.reset(); }
 
     Vec2 position() const { return {xPos, yPos}; }
+    void moveTo(Vec2 to) {
+        xPos = to.x;
+        yPos = to.y;
+    }
+    /// Shows the clip only while the camera sees the square of that side around the position.
+    void cullWithin(double side);
     /// A box given relative to the position, in world pixels.
     Rect boxAt(const Rect& box) const {
         return {xPos + box.x, yPos + box.y, box.width, box.height};
