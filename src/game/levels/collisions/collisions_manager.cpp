@@ -4,8 +4,12 @@
 #include "game/entities/hero.h"
 #include "game/entities/particles/particles_manager.h"
 #include "game/levels/building_table.h"
+#include "game/levels/collisions/airlock.h"
+#include "game/levels/collisions/breakable_wall.h"
+#include "game/levels/collisions/button_gate.h"
 #include "game/levels/collisions/checkpoint.h"
 #include "game/levels/collisions/collision_type.h"
+#include "game/levels/collisions/doors.h"
 #include "game/levels/collisions/fan.h"
 #include "game/levels/collisions/gravity.h"
 #include "game/levels/collisions/hanging.h"
@@ -15,8 +19,12 @@
 #include "game/levels/collisions/lightning_bolts.h"
 #include "game/levels/collisions/live_wire.h"
 #include "game/levels/collisions/moving_platform.h"
+#include "game/levels/collisions/pools.h"
+#include "game/levels/collisions/quicksand.h"
+#include "game/levels/collisions/slime_dispenser.h"
 #include "game/levels/collisions/spinners.h"
 #include "game/levels/collisions/static_areas.h"
+#include "game/levels/collisions/tick_tock.h"
 #include "game/levels/collisions/tutorial.h"
 #include "game/levels/level.h"
 #include "game/sound_system.h"
@@ -30,6 +38,19 @@ const BuildingTable<LevelCollision> KINDS = {
     {CollisionType::Checkpoint, build<CheckpointCollision>},
     {CollisionType::LevelComplete, build<LevelCompleteCollision>},
     {CollisionType::Tutorial, build<TutorialCollision>},
+    {CollisionType::Water, build<WaterCollision>},
+    {CollisionType::WaterNoWaves, build<WaterNoWavesCollision>},
+    {CollisionType::Acid, build<AcidCollision>},
+    {CollisionType::Sand, build<SandCollision>},
+    {CollisionType::WallTile, build<WallTileCollision>},
+    {CollisionType::WallArea, build<WallAreaCollision>},
+    {CollisionType::SlimeContainer, build<SlimeContainer>},
+    {CollisionType::TickTock, build<TickTockCollision>},
+    {CollisionType::TickTockVertical, build<TickTockVerticalCollision>},
+    {CollisionType::ButtonGate, build<ButtonGateCollision>},
+    {CollisionType::Door, build<DoorCollision>},
+    {CollisionType::DoorHor, build<DoorHorCollision>},
+    {CollisionType::Chamber, build<ChamberCollision>},
     {CollisionType::Laser, build<LaserCollision>},
     {CollisionType::LaserBottom, build<LaserBottomCollision>},
     {CollisionType::VerticalLaser, build<VerticalLaserCollision>},
@@ -149,12 +170,25 @@ void CollisionsManager::stickyWallParticle() {
     }
 }
 
-void CollisionsManager::createSlime() {}
+void CollisionsManager::createSlime() {
+    for (SlimeContainer* dispenser : all<SlimeContainer>()) {
+        if (dispenser->isEmptied()) {
+            dispenser->dropRequest();
+        }
+    }
+}
 
-void CollisionsManager::setCollisionsOnTop() {}
+void CollisionsManager::setCollisionsOnTop() {
+    for (SlimeContainer* dispenser : all<SlimeContainer>()) {
+        dispenser->levelCollisionSprite->bringToFront();
+    }
+}
 
 void CollisionsManager::switchTickTock() {
     IS_TICK = !IS_TICK;
+    for (TickTockCollision* platform : all<TickTockCollision>()) {
+        platform->switchTickTock(IS_TICK);
+    }
 }
 
 }  // namespace morvane
