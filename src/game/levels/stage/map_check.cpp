@@ -1,0 +1,145 @@
+#include "game/levels/stage/map_check.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/levels/script_manager.h"
+
+namespace morvane {
+namespace {
+
+constexpr double CHAIN_LINK = 7;       // px
+constexpr double SHORTEST_PLANK = 18;  // px; its two round ends alone take 16
+constexpr int LONGEST_WIRE = 2048;     // px; every 8 are a body
+
+using Symbols = std::initializer_list<std::string_view>;
+
+/// A device's box, as the device works it out: its unturned size about its point.
+Rect boxAround(const Clip& device) {
+    const Rect natural = device.localBounds();
+    return Rect::around(device.position(), std::abs(natural.width * device.scaleX) / 2,
+                        std::abs(natural.height * device.scaleY) / 2);
+}
+
+/// A marker's box, as devices read it: from its point on.
+Rect boxFrom(const Clip& marker) {
+    return {marker.x, marker.y, marker.width(), marker.height()};
+}
+
+class Checker {
+public:
+    explicit Checker(const std::vector<ClipPtr>& placed) {
+        for (const ClipPtr& clip : placed) {
+            bySymbol[clip->symbolName()].push_back(clip.get());
+        }
+    }
+
+    bool has(std::string_view symbol) const { return bySymbol.contains(symbol); }
+
+    /// What is wrong with an object, or null.
+    const char* faultOf(const Clip& object) {
+        const auto is = [&](Symbols symbols) {
+            return std::ranges::count(symbols, object.symbolName()) > 0;
+        };
+        const int number = ScriptManager::getSecondParamValue(object.name);
+        if (is({"ButtonGateButtonSprite"})) {
+            return hasNumbered("ButtonGateGateScriptSprite", 2, number)
+                       ? nullptr
+                       : "no ButtonGateGateScriptSprite has its gate number";
+        }
+        if (is({"PlatformCollisionSprite"})) {
+            if (!routes.insert(number).second) {
+                return "another platform has its route number";
+            }
+            return hasNumbered("PlatformPoint", 1, number)
+                       ? nullptr
+                       : "no PlatformPoint has its route number";
+        }
+        if (is({"LightningWireSprite"})) {
+            return number >= 1 && number <= LONGEST_WIRE ? nullptr
+                                                         : "its name gives no usable length";
+        }
+        if (is({"PitTile"})) {
+            return faultOfPlank(object);
+        }
+        if (is({"PitCircleTile"}) && overlapping(object, {"RopeTile"}).empty()) {
+            return "no RopeTile overlaps it";
+        }
+        if (is({"SpinningCircleSpriteClockwise", "SpinningCircleSpriteCounterClockwise"}) &&
+            overlapping(object, {"TopSpike", "RightSpike", "BottomSpike", "LeftSpike"}).empty()) {
+            return "no spike marker overlaps it";
+        }
+        if (is({"LaserVerticalLeftSprite", "LaserVerticalRightSprite", "LaserHorizontalTopSprite",
+                "LaserHorizontalBottomSprite"}) &&
+            overlapping(object, {"VerticalLaserArea"}).empty()) {
+            return "no VerticalLaserArea overlaps it";
+        }
+        return nullptr;
+    }
+
+private:
+    const std::vector<const Clip*>& all(std::string_view symbol) const {
+        static const std::vector<const Clip*> NONE;
+        const auto found = bySymbol.find(symbol);
+        return found == bySymbol.end() ? NONE : found->second;
+    }
+
+    bool hasNumbered(std::string_view symbol, int parameter, int number) const {
+        return std::ranges::any_of(all(symbol), [&](const Clip* marker) {
+            return marker->visible &&
+                   ScriptManager::getParamValue(marker->name, parameter) == number;
+        });
+    }
+
+    std::vector<const Clip*> overlapping(const Clip& device, Symbols symbols) const {
+        std::vector<const Clip*> found;
+        for (const std::string_view symbol : symbols) {
+            std::ranges::copy_if(all(symbol), std::back_inserter(found), [&](const Clip* marker) {
+                return boxFrom(*marker).intersects(boxAround(device));
+            });
+        }
+        return found;
+    }
+
+    const char* faultOfPlank(const Clip& plank) const {
+        const Clip* left = nullptr;
+        const Clip* right = nullptr;
+        for (const Clip* rope : overlapping(plank, {"RopeTile"})) {
+            (rope->x > plank.x ? right : left) = rope;
+        }
+        if (!left || !right) {
+            return "it needs a RopeTile overlapping it on each side of its middle";
+        }
+        if (plank.y - right->y < CHAIN_LINK) {
+            return "its right-hand rope is too short for a chain";
+        }
+        return boxAround(plank).width < SHORTEST_PLANK ? "it is too short" : nullptr;
+    }
+
+    std::map<std::string_view, std::vector<const Clip*>> bySymbol;
+    std::set<int> routes;
+};
+
+}  // namespace
+
+void checkMap(const MapFile& map, const std::vector<ClipPtr>& placed, MapNeeds needs) {
+    Checker checker(placed);
+    const std::pair<const char*, bool> essentials[] = {{"HeroTile", true},
+                                                       {"DownRightCorner", true},
+                                                       {"FirstCheckpointTile", true},
+                                                       {"LevelCompleteSpotSprite", needs.exit},
+                                                       {"AcidCollisionArea", needs.risingAcid}};
+    for (const auto& [symbol, needed] : essentials) {
+        if (needed && !checker.has(symbol)) {
+            throw map.error(std::string("the map has no ") + symbol);
+        }
+    }
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        if (const char* fault = checker.faultOf(*placed[index])) {
+            throw map.error(map.objects[index], fault);
+        }
+    }
+}
+
+}  // namespace morvane
