@@ -23,6 +23,7 @@ class ItemsManager;
 class ParticlesManager;
 class PhysicsWorld;
 class ScriptManager;
+class SewerRoutine;
 class SoundHud;
 class VirtualDPad;
 
@@ -81,6 +82,8 @@ public:
     std::unique_ptr<ItemsManager> itemsManager;
     std::unique_ptr<ParticlesManager> particlesManager;
     std::unique_ptr<EventsManager> eventsManager;
+    /// Only in the sewers.
+    std::unique_ptr<SewerRoutine> sewerRoutine;
     std::unique_ptr<Hud> hud;
     std::unique_ptr<SoundHud> soundHud;
     std::unique_ptr<VirtualDPad> dPad;

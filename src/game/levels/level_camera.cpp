@@ -5,6 +5,7 @@
 #include "game/entities/hero.h"
 #include "game/levels/collisions/collisions_manager.h"
 #include "game/levels/level.h"
+#include "game/levels/sewer_routine.h"
 #include "game/utils.h"
 
 namespace morvane {
@@ -80,6 +81,7 @@ void Level::checkpointCameraRoutine() {
     way.x += cameraXOffset;
     way.y += cameraYOffset;
     const bool near = way.length() < CHECKPOINT_NEAR;
+    const bool arrived = near && (!sewerRoutine || sewerRoutine->isCameraCentered());
 
     cameraNode += way * EASING;
     aimCamera();
@@ -88,7 +90,10 @@ void Level::checkpointCameraRoutine() {
         camera.x = whole(cameraLeftMargin);
     }
 
-    if (near && !checkpointLightAnimation) {
+    if (sewerRoutine && !near) {
+        sewerRoutine->updateCamera();
+    }
+    if (arrived && !checkpointLightAnimation) {
         checkpointLightAnimation = true;
         collisionsManager->lightUpCheckpoint();
     }
