@@ -170,6 +170,11 @@ void CollisionsManager::stickyWallParticle() {
     }
 }
 
+LevelCollision* CollisionsManager::getAcidCollision() const {
+    const auto pools = all<AcidCollision>();
+    return pools.empty() ? nullptr : pools.front();
+}
+
 void CollisionsManager::createSlime() {
     for (SlimeContainer* dispenser : all<SlimeContainer>()) {
         if (dispenser->isEmptied()) {
