@@ -61,7 +61,9 @@ Level::Level(std::string_view stageSymbol, std::string_view music, Type type)
     Utils::AdsOn = false;
     Utils::IsEvent = false;
     playMusic();
-    levelStage = loadStage(stageFile(stageSymbol), type == SEWER);
+    // The last level ends at its open top, and a map on trial need not end at all.
+    const bool needsExit = Utils::CurrentLevel != Utils::LAST_LEVEL && Utils::MapFile.empty();
+    levelStage = loadStage(stageFile(stageSymbol), type == SEWER, needsExit);
     try {
         initLevel();
     } catch (...) {

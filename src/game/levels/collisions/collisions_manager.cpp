@@ -171,7 +171,11 @@ void CollisionsManager::stickyWallParticle() {
 }
 
 LevelCollision* CollisionsManager::getAcidCollision() const {
+<<<<<<< Updated upstream
     const auto pools = all<AcidCollision>();
+=======
+    const std::vector<AcidCollision*> pools = all<AcidCollision>();
+>>>>>>> Stashed changes
     return pools.empty() ? nullptr : pools.front();
 }
 
