@@ -171,11 +171,7 @@ void CollisionsManager::stickyWallParticle() {
 }
 
 LevelCollision* CollisionsManager::getAcidCollision() const {
-<<<<<<< Updated upstream
     const auto pools = all<AcidCollision>();
-=======
-    const std::vector<AcidCollision*> pools = all<AcidCollision>();
->>>>>>> Stashed changes
     return pools.empty() ? nullptr : pools.front();
 }
 
