@@ -21,7 +21,17 @@ void playFromRandomFrame(Clip& clip) {
     clip.gotoAndPlay(whole(randomBetween(first, last + 1)));
 }
 
+/// Three times in four the broken tile goes on smouldering, and skips its short circuit.
+void mostlyRestart(Clip& clip) {
+    if (randomUnit() > 0.25) {
+        clip.gotoAndPlay(1);
+    }
+}
+
 const std::vector<ClipScript> CLIP_SCRIPTS = {
+    {"CrowStandingAnimation_16", 2, playFromRandomFrame<0, 89>},
+    {"ElectricBrokenTile", 1, playFromRandomFrame<0, 19>},
+    {"ElectricBrokenTile", 23, mostlyRestart},
     {"EyeAnimation_193", 1, playFromRandomFrame<1, 60>},
     {"SlimeParticle", 1, playFromRandomFrame<0, 39>},
 };

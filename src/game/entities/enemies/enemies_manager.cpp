@@ -1,14 +1,18 @@
 #include "game/entities/enemies/enemies_manager.h"
 
-#include <map>
+#include "game/entities/enemies/beetle_enemy.h"
+#include "game/entities/enemies/patrolling_enemy.h"
+#include "game/levels/building_table.h"
 
 namespace morvane {
 namespace {
 
-using Builder = std::unique_ptr<Enemy> (*)(Level&, const GenericScript&);
-
 /// By the record's type.
-const std::map<int, Builder> BUILDERS = {};
+const BuildingTable<Enemy> BUILDERS = {
+    {0, build<WaspEnemy>},
+    {1, build<BeetleEnemy>},
+    {2, build<FishEnemy>},
+};
 
 }  // namespace
 

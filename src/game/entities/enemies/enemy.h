@@ -25,6 +25,9 @@ public:
     /// Raised once it is eaten.
     bool destroy = false;
 
+    Vec2 home() const {
+        return {static_cast<double>(originalXPos), static_cast<double>(originalYPos)};
+    }
     /// Where the tongue aims.
     virtual Vec2 aimPoint() const { return position(); }
 

@@ -8,6 +8,7 @@
 #include "engine/math/scalar.h"
 #include "game/entities/hero.h"
 #include "game/entities/particles/particles_manager.h"
+#include "game/entities/particles/sand_grain.h"
 #include "game/levels/level.h"
 #include "game/utils.h"
 
@@ -100,9 +101,7 @@ void SandCollision::updateScreenPosition(const Rect& camera) {
 
 void SandCollision::throwGrain() {
     // Fainter grains are smaller and fly higher.
-    const ClipPtr grain = makeClip("SandParticleSprite");
-    grain->alpha = (whole(randomUnit() * 4) + 1) * 0.25;
-    grain->setScale(grain->alpha + 0.2);
+    const ClipPtr grain = makeSandGrain();
     level.particlesManager->pushParticle(
         grain, {.position = {xPos + randomBetween(GRAIN_MARGIN, width - GRAIN_MARGIN), yPos},
                 .velocity = {0, -(randomUnit() + (1 - grain->alpha) * 2)},

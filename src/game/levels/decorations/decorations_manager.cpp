@@ -1,11 +1,18 @@
 #include "game/levels/decorations/decorations_manager.h"
 
 #include "game/levels/building_table.h"
+#include "game/levels/decorations/crow_decoration.h"
+#include "game/levels/decorations/dome_decoration.h"
+#include "game/levels/decorations/electricity_decoration.h"
+#include "game/levels/decorations/light_decorations.h"
 
 namespace morvane {
 namespace {
 
-const BuildingTable<LevelDecoration> KINDS = {};
+const BuildingTable<LevelDecoration> KINDS = {
+    {1, build<NeonDecoration>}, {2, build<ElectricityDecoration>}, {3, build<DomeDecoration>},
+    {4, build<CrowDecoration>}, {5, build<PinkGlowDecoration>},
+};
 
 }  // namespace
 

@@ -1,13 +1,18 @@
 #include "game/levels/events/events_manager.h"
 
 #include "game/levels/building_table.h"
+#include "game/levels/events/evolution_event.h"
+#include "game/levels/events/game_intro_event.h"
 #include "game/levels/level.h"
 #include "game/levels/script_manager.h"
 
 namespace morvane {
 namespace {
 
-const BuildingTable<LevelEvent> KINDS = {};
+const BuildingTable<LevelEvent> KINDS = {
+    {0, build<GameIntroEvent>},
+    {1, build<EvolutionEvent>},
+};
 
 }  // namespace
 

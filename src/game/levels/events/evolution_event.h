@@ -1,0 +1,34 @@
+// The evolution of the second level: held before a wall, the hero digests and grows its tongue.
+#pragma once
+
+#include "game/levels/bodies.h"
+#include "game/levels/events/level_event.h"
+
+namespace morvane {
+
+class EvolutionEvent : public LevelEvent {
+public:
+    EvolutionEvent(Level& level, const GenericScript& script);
+
+    void update() override;
+
+private:
+    enum class Phase { Idle, Settling, Digesting, Evolving };
+
+    void start();
+    void digest();
+    void endPulse();
+    void evolve();
+    void finish();
+    void pushBubble();
+    void pushOutline();
+
+    Phase phase = Phase::Idle;
+    int counter = 0;  // frames in this phase, or in this pulse
+    int pulseLength;  // frames
+    int quickPulses = 0;
+    /// The unseen wall that keeps the hero in the scene.
+    OwnedBody body;
+};
+
+}  // namespace morvane
