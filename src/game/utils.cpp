@@ -20,9 +20,8 @@ void Utils::Init() {
     GFX_INV_SCALE = 1 / GFX_SCALE;
     SCREEN_WIDTH = width;
     SCREEN_HEIGHT = height;
-    // Dividing is exact where multiplying by the inverse can fall a hair short and lose a pixel.
-    WIDTH = whole(width / GFX_SCALE);
-    HEIGHT = whole(height / GFX_SCALE);
+    WIDTH = whole(width * GFX_INV_SCALE);
+    HEIGHT = whole(height * GFX_INV_SCALE);
     Slot = {};
 }
 

@@ -31,6 +31,7 @@ void run(Job job) {
 
     FileStore store(job.dataFolder);
     job.options.store = job.dataFolder.empty() ? nullptr : &store;
+    job.options.localGames = true;
     job.options.addresses = configuredAddresses();
     Driver driver(job.options);
     // How fast the feed arrives must not decide what a script does.

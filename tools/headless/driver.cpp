@@ -60,11 +60,12 @@ Keys Key::named(std::string_view name) {
 
 Driver::Driver(const DriverOptions& options)
     : options(options),
+      localGames(options.store ? *options.store : store),
       platform{.audio = audio,
                .store = options.store ? *options.store : store,
                .http = http,
                .images = images,
-               .games = games,
+               .games = options.localGames ? static_cast<GamesService&>(localGames) : games,
                .clock = clock,
                .browser = browser,
                .device = describeDevice(options.device, options.width, options.height),
@@ -110,7 +111,8 @@ void Driver::step() {
     clock.advance(FRAME_TIME);
     http.poll();
     games.poll();
-    theStage->tick();
+    localGames.poll();
+    stage().tick();
     ++frame;
     if (options.draw) {
         render();
@@ -139,24 +141,24 @@ void Driver::hold(Keys held) {
     const Keys before = std::exchange(down, held);
     for (const KeyBinding& binding : KEY_BINDINGS) {
         if (before & ~held & binding.key) {
-            theStage->keyUp.emit(binding.code);
+            stage().keyUp.emit(binding.code);
         }
     }
     for (const KeyBinding& binding : KEY_BINDINGS) {
         if (held & ~before & binding.key) {
-            theStage->keyDown.emit(binding.code);
+            stage().keyDown.emit(binding.code);
         }
     }
 }
 
 void Driver::pressKey(int keyCode) {
-    theStage->keyDown.emit(keyCode);
-    theStage->keyUp.emit(keyCode);
+    stage().keyDown.emit(keyCode);
+    stage().keyUp.emit(keyCode);
 }
 
 void Driver::tap(Vec2 at) {
-    theStage->touchBegin(TAP_FINGER, at);
-    theStage->touchEnd(TAP_FINGER, at);
+    stage().touchBegin(TAP_FINGER, at);
+    stage().touchEnd(TAP_FINGER, at);
 }
 
 void Driver::press(std::string_view name) {
@@ -164,7 +166,7 @@ void Driver::press(std::string_view name) {
 }
 
 DisplayObject* Driver::findVisible(std::string_view name) const {
-    return findShown(*theStage, name);
+    return findShown(stage(), name);
 }
 
 Vec2 Driver::centerOf(std::string_view name) const {
@@ -172,7 +174,7 @@ Vec2 Driver::centerOf(std::string_view name) const {
     if (!object) {
         throw std::runtime_error("nothing named " + std::string(name) + " is visible");
     }
-    return object->boundsIn(*theStage).center();
+    return object->boundsIn(stage()).center();
 }
 
 void Driver::awaitHttp() {
@@ -182,7 +184,7 @@ void Driver::awaitHttp() {
 }
 
 const Surface& Driver::render() {
-    return renderer.render(*theStage);
+    return renderer.render(stage());
 }
 
 void Driver::shot(const std::filesystem::path& file) {

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "headless/headless_services.h"
 #include "host/curl_http.h"
+#include "host/local_games_service.h"
 #include "host/sdl_image_decoder.h"
 #include "host/surroundings.h"
 
@@ -44,6 +45,8 @@ struct DriverOptions {
     bool draw = false;
     /// A store that outlives the driver, in place of a fresh one.
     Store* store = nullptr;
+    /// The desktop's games service, with its achievements screen, in place of the scripted one.
+    bool localGames = false;
     std::string language = "en";
     Addresses addresses;
 };
@@ -89,7 +92,8 @@ public:
     std::string traceLine();
 
     int frameCount() const { return frame; }
-    Stage& stage() { return *theStage; }
+    /// The stage that shows and takes input: the game's, unless the achievements screen is open.
+    Stage& stage() const { return localGames.screen() ? *localGames.screen() : *theStage; }
     Game& game();
     /// Null outside a level.
     Level* currentLevel();
@@ -111,6 +115,7 @@ private:
     const DriverOptions options;
     CurlHttp http;
     SdlImageDecoder images;
+    LocalGamesService localGames;
     Platform platform;
     std::shared_ptr<Stage> theStage;
     Renderer renderer;

@@ -1,0 +1,23 @@
+#include "host/system_services.h"
+
+#include <SDL.h>
+
+#include "host/sdl_handle.h"
+
+namespace morvane {
+
+Date SystemClock::now() const {
+    return std::chrono::floor<Date::duration>(std::chrono::system_clock::now());
+}
+
+void SystemBrowser::launch(const std::string& url) {
+    // SDL hands it to xdg-open as one argument, with no shell, and does not wait for the browser.
+    SDL_OpenURL(url.c_str());
+}
+
+std::string systemLanguage() {
+    const SdlHandle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    return locales && locales->language ? locales->language : "en";
+}
+
+}  // namespace morvane
