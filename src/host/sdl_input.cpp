@@ -114,10 +114,15 @@ void SdlInput::touch(TouchType type, int id, Vec2 windowPoint, Stage& stage) {
 
 void SdlInput::key(const SDL_KeyboardEvent& event, Stage& stage) {
     const int code = virtualKey(event.keysym.sym);
-    if (code == 0 || event.repeat) {
+    if (code == 0) {
         return;
     }
-    if (event.type == SDL_KEYDOWN) {
+    if (event.repeat) {
+        // A key held through a level's start or a death takes hold again by its repeats.
+        if (code != KEY_BACK && keys[code].lock().get() == &stage) {
+            stage.keyDown.emit(code);
+        }
+    } else if (event.type == SDL_KEYDOWN) {
         keys[code] = stage.weak_from_this();
         stage.keyDown.emit(code);
     } else if (const auto owner = lockStage(std::exchange(keys[code], {}))) {
