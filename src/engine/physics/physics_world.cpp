@@ -138,6 +138,14 @@ double Body::angle() const {
 }
 
 void Body::setPosition(Vec2 position) {
+    // Whatever sleeps on a floor that is taken away would be left hanging.
+    if (body->GetType() == b2_staticBody) {
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+            if (edge->contact->IsTouching()) {
+                edge->other->SetAwake(true);
+            }
+        }
+    }
     body->SetTransform(metres(position), body->GetAngle());
 }
 

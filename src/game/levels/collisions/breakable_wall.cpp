@@ -16,7 +16,9 @@ namespace {
 
 constexpr int BREAKING_SIZE = 4;
 constexpr double BREAKING_PUSH = 2.5;  // of the hero's `xVel`: a direction held for four frames
-constexpr double REACH = 4;            // px to either side of the wall
+/// In px to either side of the wall. The hero's box spans the centres of its ring bodies, which at
+/// full size stop 5 px short of what they touch.
+constexpr double REACH = 6;
 constexpr int SMOKE_PUFFS = 10;
 
 constexpr FixtureDef TILE_FIXTURE{

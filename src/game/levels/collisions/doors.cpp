@@ -1,6 +1,7 @@
 #include "game/levels/collisions/doors.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/math/scalar.h"
 #include "game/entities/hero.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr double TRIGGER_SIZE = 32;      // px
 constexpr double LOCKING_DISTANCE = 56;  // px from the hinge to the hero's top-left corner
 constexpr double CULLING_RADIUS = 32;    // px
+constexpr double LATCH_ANGLE = toRadians(3);
 /// Doors pass through floors and walls.
 constexpr FixtureDef PANEL_FIXTURE{
     .density = 1, .friction = 0.2, .restitution = 0, .filter = {.category = 1, .mask = 1}};
@@ -77,6 +79,16 @@ void DoorCollision::initBody(Vec2 panelOffset) {
 
 void DoorCollision::update() {
     hinge->setLimit(isOpen ? swing : LOCKED);
+    // Only static bodies are swept against: a hero that kept pushing would seep through a moving
+    // one.
+    const bool latched = !isOpen && std::abs(body->angle()) < LATCH_ANGLE;
+    if (const BodyType type = latched ? BodyType::Static : BodyType::Dynamic;
+        type != body->type()) {
+        body->setType(type);
+        if (latched) {
+            body->setTransform(position(), 0);
+        }
+    }
     cull(*levelCollisionSprite, cullingBox, level.camera);
 }
 
