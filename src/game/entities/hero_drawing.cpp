@@ -12,8 +12,9 @@ namespace morvane {
 namespace {
 
 constexpr Glow RIM{.color = 0x2FA927, .alpha = 0.8, .radius = 1};
-constexpr double GULP_RATE = 0.4;  // rad per frame
-constexpr double GULP_SWELL = 3;   // px
+constexpr double GULP_RATE = 0.4;        // rad per frame
+constexpr double GULP_SWELL = 3;         // px
+constexpr double GROWN_ACCESSORY = 1.5;  // scale: a grown slime's eyes lie further apart
 
 int chosenSkin() {
     return Utils::Slot.gameVariables[GameSlot::VARIABLE_SKIN];
@@ -24,6 +25,8 @@ int chosenSkin() {
 void Hero::buildSprites() {
     entitySprite = makeClip();
     entitySprite->glow = RIM;
+    // It shows only through the scene bitmap, where it lies beneath the mouth.
+    entitySprite->visible = false;
     eye1 = makeClip("Eye");
     eye2 = makeClip("Eye");
     glasses = makeClip("SunglassesSprite");
@@ -132,7 +135,8 @@ void Hero::placeFace() {
     // gravity turns.
     eye1->scaleY = down();
     eye2->scaleY = down();
-    glasses->scaleY = between.x < 0 ? -down() : down();
+    glasses->setScale(magnitude == 1 ? 1 : GROWN_ACCESSORY);
+    glasses->scaleY *= between.x < 0 ? -down() : down();
 }
 
 }  // namespace morvane
