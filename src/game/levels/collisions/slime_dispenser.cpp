@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "engine/math/random.h"
@@ -29,6 +30,17 @@ constexpr double OOZE_SPEED = 0.5;  // m/s
 constexpr Color SLIME_GREEN = 0x76EA2F;
 constexpr double OUTLINE_WIDTH = 6;  // px
 constexpr double DRAW_MARGIN = 50;   // px around the camera
+
+/// A curved stroke of light or shade, in px from the drop's middle.
+struct Sheen {
+    Color color;
+    Vec2 from;
+    Vec2 bend;
+    Vec2 to;
+};
+constexpr std::array<Sheen, 2> SHEENS{
+    {{0xC8FA6E, {-5, -1}, {-4, -5}, {-1, -6}}, {0x2FA927, {6, 1}, {6, 6}, {0, 6}}}};
+constexpr double SHEEN_WIDTH = 2;  // px
 
 constexpr double LONGEST_DROP_DELAY = 30;    // frames
 constexpr double LONGEST_BUBBLE_DELAY = 20;  // frames
@@ -121,6 +133,13 @@ void SlimeCollision::updateScreenPosition(const Rect& camera) {
     graphics.lineStyle(OUTLINE_WIDTH, SLIME_GREEN);
     CubicBezier::curveThroughPoints(graphics, outline);
     graphics.endFill();
+
+    const Vec2 middle = std::reduce(outline.begin(), outline.end()) / RING_SIZE;
+    for (const Sheen& sheen : SHEENS) {
+        graphics.lineStyle(SHEEN_WIDTH, sheen.color);
+        graphics.moveTo(middle + sheen.from);
+        graphics.curveTo(middle + sheen.bend, middle + sheen.to);
+    }
 }
 
 SlimeContainer::SlimeContainer(Level& level, const GenericScript& script)
