@@ -1,5 +1,6 @@
 #include "headless/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,28 @@ void Script::run(Driver& driver, const std::function<void()>& afterFrame) const 
 
 void Script::fail(int line, const std::exception& cause) const {
     throw std::runtime_error(name + ":" + std::to_string(line) + ": " + cause.what());
+}
+
+std::vector<Keys> Script::keysByFrame() const {
+    std::vector<Keys> keys;
+    for (const Step& step : steps) {
+        keys.insert(keys.end(), step.count, step.keys);
+    }
+    return keys;
+}
+
+void writeScript(std::ostream& out, const std::vector<Keys>& keysByFrame) {
+    for (auto from = keysByFrame.begin(); from != keysByFrame.end();) {
+        const auto to = std::find_if(from, keysByFrame.end(), [&](Keys k) { return k != *from; });
+        out << to - from;
+        for (const char* name : {"left", "right", "jump", "down", "fire", "back"}) {
+            if (*from & Key::named(name)) {
+                out << ' ' << name;
+            }
+        }
+        out << '\n';
+        from = to;
+    }
 }
 
 }  // namespace morvane

@@ -20,6 +20,9 @@ public:
     /// Runs to its end, or until the game quits. Throws `std::runtime_error` likewise.
     void run(Driver& driver, const std::function<void()>& afterFrame = {}) const;
 
+    /// The keys held in each of its frames.
+    std::vector<Keys> keysByFrame() const;
+
 private:
     struct Step {
         enum Kind { Frames, Tap, Press, Shot } kind = Frames;
@@ -36,5 +39,8 @@ private:
     std::string name;
     std::vector<Step> steps;
 };
+
+/// The script that holds these keys, one entry to a frame.
+void writeScript(std::ostream& out, const std::vector<Keys>& keysByFrame);
 
 }  // namespace morvane

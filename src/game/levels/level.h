@@ -65,6 +65,8 @@ public:
     void downKeyUp() { touchChanged(Control::Down, false); }
     void spaceDown() { touchChanged(Control::Fire, true); }
     void spaceUp() { touchChanged(Control::Fire, false); }
+    /// False during the first frames and while the level is frozen.
+    bool acceptsInput() const { return initialDelay <= 0 && !FREEZE_FLAG; }
     /// Forgets what is held, without any action of the hero.
     void deactive();
 

@@ -15,7 +15,7 @@ void Level::listenToStage() {
 }
 
 void Level::keyChanged(int keyCode, bool down) {
-    if (FREEZE_FLAG || initialDelay > 0) {
+    if (!acceptsInput()) {
         return;
     }
     switch (keyCode) {
