@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/library.h"
+#include "engine/display/text_field.h"
+#include "game/game_utils/achievements_manager.h"
+#include "game/utils.h"
+#include "headless/driver.h"
+#include "host/frame_pacer.h"
+#include "host/sdl_audio.h"
+#include "host/sdl_input.h"
+#include "host/sdl_window.h"
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+TEST(FramePacer, KeepsItsBeatAndDoesNotCatchUpAfterAStall) {
+    const FramePacer::Time start;
+    constexpr auto FRAME = FramePacer::FRAME_TIME;
+    FramePacer pacer(start);
+    EXPECT_EQ(pacer.next(start + 5ms), start + FRAME);
+    EXPECT_EQ(pacer.next(start + FRAME + 20ms), start + 2 * FRAME);
+    EXPECT_EQ(pacer.next(start + 9s), start + 9s);
+    EXPECT_EQ(pacer.next(start + 9s + 1ms), start + 9s + FRAME);
+}
+
+TEST(Clock, ATimerKeepsItsOwnPeriodUntilItIsDropped) {
+    FixedClock clock;
+    int ticks = 0;
+    Subscription timer;
+    timer = clock.every(40ms, [&] {
+        if (++ticks == 30) {
+            timer.cancel();
+        }
+    });
+    const auto runOneSecond = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            clock.advance(33'334us);
+        }
+    };
+    runOneSecond();
+    EXPECT_EQ(ticks, 25);
+    runOneSecond();
+    EXPECT_EQ(ticks, 30);
+}
+
+TEST(SdlInput, KeysAndFingersReachTheStageThatTheyBeganOn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const SdlWindow window(640, 400, false);
+    SdlInput input(window);
+    const auto game = std::make_shared<Stage>(640, 400);
+    const auto other = std::make_shared<Stage>(640, 400);
+    std::vector<int> keys;
+    std::vector<Vec2> lifted;
+    const Subscription listeners[] = {
+        game->keyDown.subscribe([&](int code) { keys.push_back(code); }),
+        game->keyUp.subscribe([&](int code) { keys.push_back(-code); }),
+        game->on(TouchType::End,
+                 [&](auto& touch) {
+                     lifted.push_back({touch.stageX, touch.stageY});
+                 }),
+    };
+
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_TAB, SDLK_w, SDLK_F8, SDLK_KP_4, SDLK_LEFT}) {
+        input.deliver({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}}, *game);
+    }
+    // The back key does not repeat.
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_LEFT}) {
+        input.deliver({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = key}}}, *game);
+    }
+    input.deliver({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_LEFT}}}, *other);
+    EXPECT_THAT(keys, ElementsAre(KEY_BACK, Utils::KEY_W, Utils::KEY_w, Utils::KEY_d,
+                                  Utils::KEY_LEFT, Utils::KEY_LEFT, -Utils::KEY_LEFT));
+
+    input.deliver({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT}}, *game);
+    input.deliver({.tfinger = {.type = SDL_FINGERDOWN}}, *game);
+    input.deliver({.tfinger = {.type = SDL_FINGERUP, .x = 0.5, .y = 0.25}}, *game);
+    input.deliver(
+        {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 7, .y = 9}}, *other);
+    EXPECT_THAT(lifted, ElementsAre(Vec2{320, 100}, Vec2{7, 9}));
+}
+
+TEST(SdlAudio, AnOldHandleDoesNotStopWhatPlaysNow) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(assetFolder() / "audio");
+    audio.load("SoundJump", Audio::Kind::Effect);
+    audio.load("MusicMenu", Audio::Kind::Music);
+    for (const char* sound : {"SoundJump", "MusicMenu"}) {
+        SCOPED_TRACE(sound);
+        const auto playing = [] { return Mix_Playing(-1) + Mix_PlayingMusic(); };
+        const Audio::Channel first = audio.play(sound, 10000, 0.5);
+        audio.stop(first);
+        EXPECT_EQ(playing(), 0);
+        const Audio::Channel second = audio.play(sound, 10000, 0.5);
+        audio.stop(first);
+        EXPECT_EQ(playing(), 1);
+        audio.stop(second);
+    }
+}
+
+TEST(SdlAudio, IsSilentWithNoDeviceButStillMissesAFile) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    SdlAudio audio(assetFolder() / "audio");
+    audio.load("SoundJump", Audio::Kind::Effect);
+    EXPECT_EQ(audio.play("SoundJump", 1, 0.5), Audio::SILENT);
+    EXPECT_THROW(audio.load("SoundOfNothing", Audio::Kind::Effect), AssetError);
+}
+
+TEST(LocalGamesService, AnswersASignInBetweenFrames) {
+    MemoryStore store;
+    LocalGamesService games(store);
+    int successes = 0;
+    const Subscription listener = games.signInSucceeded.subscribe([&] { ++successes; });
+    games.signIn();
+    EXPECT_EQ(successes, 0);
+    games.poll();
+    EXPECT_TRUE(games.isSignedIn());
+    games.signOut();
+    games.poll();
+    EXPECT_FALSE(games.isSignedIn());
+    EXPECT_EQ(successes, 1);
+}
+
+TEST(LocalGamesService, ShowsWhatAnEarlierRunEarnedWhileTheGameWaits) {
+    MemoryStore store;
+    store.write("achievements", R"({"unlocked": 7})");
+    {
+        const Driver earlier({.store = &store, .localGames = true});
+        for (const char* key : {"morvane2_1", "morvane2_10", "morvane2_1", "morvane2_11"}) {
+            AchievementsManager::SubmitAchievement(key);
+        }
+    }
+    EXPECT_TRUE(store.read("achievements.damaged"));
+
+    Driver driver({.store = &store, .localGames = true});
+    for (const bool byTap : {true, false}) {
+        Utils::platform->games.showAchievements();
+        driver.frames(40);
+        EXPECT_EQ(driver.game().screenName(), "GameEntryState");
+        const auto* count = driver.findVisible("count");
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->parent()->textField("count").text, "2/10");
+        EXPECT_TRUE(driver.findVisible("all_perfect.icon"));
+        EXPECT_FALSE(driver.findVisible("all_disks.icon"));
+
+        byTap ? driver.tap({5, 5}) : driver.pressKey(KEY_BACK);
+        driver.frames(1);
+        EXPECT_FALSE(driver.findVisible("count"));
+    }
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,63 @@
+#include "host/file_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/scratch_folder.h"
+
+namespace morvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+TEST(FileStore, MakesItsFolderAndKeepsTheLastWrite) {
+    const ScratchFolder folder;
+    FileStore store(folder.path / "a/b");
+    EXPECT_EQ(store.read("save"), std::nullopt);
+    store.write("save", "a long first text");
+    store.write("save", "second");
+    EXPECT_EQ(FileStore(folder.path / "a/b").read("save"), "second");
+}
+
+TEST(FileStore, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
+    const ScratchFolder folder;
+    FileStore store(folder.path);
+    store.write("save", "old");
+
+    // As good as a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &tight);
+    store.write("save", std::string(2000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
+    EXPECT_EQ(folder.read("save.json"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+}
+
+TEST(FileStore, WhatIsSetAsideIsNeverOverwritten) {
+    const ScratchFolder folder;
+    FileStore store(folder.path);
+    for (const char* text : {"first", "second"}) {
+        store.write("save", text);
+        CaptureStderr();
+        store.setAside("save");
+        EXPECT_EQ(std::ranges::count(GetCapturedStderr(), '\n'), 1);
+    }
+    store.write("save", "fresh");
+    EXPECT_EQ(folder.read("save.json.damaged1"), "first");
+    EXPECT_EQ(folder.read("save.json.damaged2"), "second");
+    EXPECT_EQ(store.read("save"), "fresh");
+}
+
+}  // namespace
+}  // namespace morvane
