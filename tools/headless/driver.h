@@ -51,8 +51,8 @@ struct DriverOptions {
     Addresses addresses;
 };
 
-/// Only one may exist at a time. Unless it is given an address it starts no thread, so the process
-/// may fork. Broken art or maps throw `AssetError`.
+/// Only one may exist at a time. Unless it is given an address it starts no thread.
+/// Broken art or maps throw `AssetError`.
 class Driver {
 public:
     explicit Driver(const DriverOptions& options = {});

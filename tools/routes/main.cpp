@@ -148,8 +148,9 @@ bool provesRebirth(const Options& options, const std::vector<Keys>& keys, const 
     driver.framesUntil([&] { return !isInCutScene(hero); }, LONGEST_RESTORE);
     hero.animationManager.performAction(AnimationManager::GameOverAction);
     driver.framesUntil([&] { return !hero.dead; }, LONGEST_RESTORE);
+    const Route route = findRoute(driver, points, options.search);
     std::cout << "  Reborn at " << from.checkpoint.at << ":\n";
-    return describe(findRoute(driver, points, options.search), points);
+    return describe(route, points);
 }
 
 bool provesOtherScreen(Options options, const std::vector<Keys>& keys) {
@@ -190,7 +191,10 @@ bool run(const Options& options) {
         return false;
     }
     const auto keys = Script::load(options.file(".txt")).keysByFrame();
-    const bool sound = judge(options.level, keys) && (!options.prove || prove(options, keys));
+    bool sound = judge(options.level, keys);
+    if (options.prove) {
+        sound &= prove(options, keys);
+    }
     std::cout << (sound ? "  Sound.\n" : "  NOT SOUND.\n");
     return sound;
 }
@@ -199,6 +203,7 @@ bool run(const Options& options) {
 }  // namespace morvane
 
 int main(int argc, char** argv) try {
+    morvane::prepareToUndo();
     morvane::Options options;
     CLI::App app("Finds a run of a level along its way-points and records it.");
     app.add_option("level", options.level, "The level's number")->required();

@@ -140,30 +140,30 @@ private:
     }
 
     void followGuide() {
-        const auto outcomes = collectFromCopy<Outcome>([&](const auto& send) {
-            send(play(0, [&](int beat, std::size_t) {
+        runAndUndo([&] {
+            keep(play(0, [&](int beat, std::size_t) {
                 const std::size_t frame = static_cast<std::size_t>(beat) * FRAMES_PER_BEAT;
                 return frame < options.guide.size() ? std::optional(options.guide[frame])
                                                     : std::nullopt;
             }));
         });
-        grow(0, outcomes);
+        grow(0, takeKept<Outcome>());
     }
 
     void tryFrom(std::size_t from) {
         const std::size_t stage = nodes[from].outcome.stage;
         const int firstMove = std::exchange(nodes[from].tried, true) ? Move::PLAIN_MOVES : 0;
         const unsigned seed = dice();
-        // Worked out here, so that the copies need not.
+        // Worked out here, so that it is not undone.
         field(stage);
         field(stage + 1);
-        const auto outcomes = collectFromCopy<Outcome>([&](const auto& send) {
+        runAndUndo([&] {
             replay(from);
             for (int number = firstMove; number < firstMove + MOVES_PER_TRY; ++number) {
-                runInCopy([&] { send(playMove(Move(number, seed + number), stage)); });
+                runAndUndo([&] { keep(playMove(Move(number, seed + number), stage)); });
             }
         });
-        grow(from, outcomes);
+        grow(from, takeKept<Outcome>());
     }
 
     std::vector<Outcome> playMove(Move move, std::size_t firstStage) {
@@ -240,7 +240,7 @@ private:
     }
 
     /// Really plays the best run up to where the stretch before the present one begins, so that
-    /// the copies have less to replay.
+    /// each try has less to replay.
     void commit() {
         if (front < nodes[root].outcome.stage + 2) {
             return;

@@ -1,8 +1,8 @@
 // Searches over key presses in the real game for a way along a list of way-points.
 //
 // The search grows a tree of game states, a beat apart. It picks the place that is nearest to the
-// next way-point and has been tried least, plays up to it in a copy of the process, and tries a
-// handful of moves from there, each in a copy of that copy.
+// next way-point and has been tried least, plays up to it, and tries a handful of moves from there,
+// undoing each.
 #pragma once
 
 #include <vector>

@@ -1,22 +1,36 @@
-// Build step: turns one XPM pixel grid into a PNG.
+// Build step: turns XPM pixel grids into PNG files of the same names.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: xpm-to-png IN.xpm OUT.png\n");
-        return 2;
-    }
-    SDL_Surface* grid = IMG_Load(argv[1]);
+namespace {
+
+bool convert(const std::filesystem::path& xpm, const std::filesystem::path& folder) {
+    const auto png = (folder / xpm.filename()).replace_extension(".png");
+    SDL_Surface* grid = IMG_Load(xpm.c_str());
     SDL_Surface* rgba = grid ? SDL_ConvertSurfaceFormat(grid, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    const bool saved = rgba && IMG_SavePNG(rgba, argv[2]) == 0;
+    const bool saved = rgba && IMG_SavePNG(rgba, png.c_str()) == 0;
     if (!saved) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], SDL_GetError());
+        std::fprintf(stderr, "%s: %s\n", xpm.c_str(), SDL_GetError());
     }
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(grid);
-    return saved ? 0 : 1;
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: xpm-to-png FOLDER FILE.xpm...\n");
+        return 2;
+    }
+    for (int index = 2; index < argc; ++index) {
+        if (!convert(argv[index], argv[1])) {
+            return 1;
+        }
+    }
 }
