@@ -1,0 +1,132 @@
+#include "engine/physics/physics_world.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/math/scalar.h"
+
+namespace morvane {
+namespace {
+
+constexpr double GRAVITY = 15;
+
+class Physics : public testing::Test {
+protected:
+    Body& ball(Vec2 at, double density = 1) {
+        Body& body = *world.createBody(
+            {.type = BodyType::Dynamic, .position = at, .fixedRotation = true}, nullptr);
+        body.addCircle(5, {.density = density, .friction = 1});
+        return body;
+    }
+
+    Body& slab(Vec2 at) {
+        Body& body = *world.createBody({.position = at}, nullptr);
+        body.addBox({.halfWidth = 500, .halfHeight = 10}, {.friction = 1});
+        return body;
+    }
+
+    void run(int steps) {
+        for (; steps > 0; --steps) {
+            world.step(1.0 / 30, 5, 5);
+        }
+    }
+
+    /// How far gravity stretches a spring of that frequency, whatever hangs from it.
+    static double sag(double frequency) {
+        return GRAVITY / std::pow(2 * PI * frequency, 2) * PIXELS_PER_METRE;
+    }
+
+    PhysicsWorld world{{0, GRAVITY}};
+};
+
+TEST_F(Physics, ASpringStretchesAndKeepsItsFrequencyWhenTheMassChanges) {
+    Body& weight = ball({0, 50});
+    Joint& spring = *world.createDistanceJoint(world.groundBody(), weight,
+                                               {.anchorB = {0, 50}, .spring = {1, 1}});
+    run(90);
+    EXPECT_NEAR(weight.position().y, 50 + sag(1), 0.2);
+
+    weight.replaceWithCircle(20, {.density = 1});
+    spring.setLength(80);
+    spring.setFrequency(2);
+    weight.wake();
+    run(90);
+    EXPECT_NEAR(weight.position().y, 80 + sag(2), 0.2);
+}
+
+TEST_F(Physics, AMouseJointKeepsItsFrequencyToo) {
+    Body& weight = ball({0, 0});
+    world.createMouseJoint(weight, {.maxForce = 1000, .spring = {1, 1}});
+    weight.replaceWithCircle(20, {.density = 1});
+    run(90);
+    EXPECT_NEAR(weight.position().y, sag(1), 0.2);
+}
+
+TEST_F(Physics, ARodWithoutAFrequencyIsRigid) {
+    Body& weight = ball({0, 50});
+    world.createDistanceJoint(world.groundBody(), weight, {.anchorB = {0, 50}});
+    run(30);
+    EXPECT_NEAR(weight.position().y, 50, 0.1);
+}
+
+TEST_F(Physics, ABodyWithoutDensityWeighsOneKilogram) {
+    Body& eye = ball({0, 10}, 0);
+    world.createDistanceJoint(world.groundBody(), eye, {.anchorB = {0, 10}, .spring = {10, 0.1}});
+    run(30);
+    EXPECT_EQ(eye.mass(), 1);
+    EXPECT_NEAR(eye.position().y, 10 + sag(10), 0.1);
+
+    Body& tile = slab({0, 300});
+    tile.setType(BodyType::Dynamic);
+    EXPECT_EQ(tile.mass(), 1);
+}
+
+TEST_F(Physics, NewFrictionActsOnAContactThatExists) {
+    slab({0, 15});
+    Body& puck = ball({0, 0});
+    run(10);
+    puck.setSurface(0, 0);
+    puck.setVelocity({2, 0});
+    run(10);
+    EXPECT_NEAR(puck.velocity().x, 2, 0.01);
+}
+
+TEST_F(Physics, AJointAskedForInPostSolveIsMadeAfterTheStep) {
+    struct Glue : PostSolveListener {
+        void postSolve(Body& a, Body& b, std::span<const float>) override {
+            Body* body = a.type() == BodyType::Dynamic ? &a : &b;
+            world->afterStep([this, body] {
+                world->createRevoluteJoint(*body, world->groundBody(),
+                                           {.anchor = body->position()});
+            });
+        }
+        PhysicsWorld* world = nullptr;
+    } glue;
+    glue.world = &world;
+    world.setContactListener(&glue);
+    Body& floor = slab({0, 15});
+    Body& blob = ball({0, 0});
+    run(1);
+    world.destroyBody(&floor);
+    run(30);
+    EXPECT_NEAR(blob.position().y, 0, 1);
+
+    world.destroyBody(&blob);
+    EXPECT_TRUE(world.joints().empty());
+}
+
+TEST_F(Physics, AReshapedBodyIsFoundAtOnce) {
+    Body& box = slab({0, 0});
+    box.reshapeBox({.halfWidth = 10, .halfHeight = 200}, {0, 0});
+    const auto any = [](const Body&) { return true; };
+    EXPECT_EQ(world.bodyAt({0, 190}, any), &box);
+    EXPECT_EQ(world.bodyAt({100, 0}, any), nullptr);
+
+    ball({-50, 190});
+    const auto hit = world.rayCast({100, 190}, {-100, 190});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body, &box);
+    EXPECT_NEAR(hit->point.x, 10, 0.01);
+}
+
+}  // namespace
+}  // namespace morvane
