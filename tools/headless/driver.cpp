@@ -105,6 +105,9 @@ void Driver::startLevel(int number, const std::filesystem::path& map) {
     Utils::CurrentLevel = number;
     Utils::ResetGameplay();
     game().cutTo(Screen::Level);
+    // As at the end of the frame in which a fade switches screens: a run then plays the same
+    // whichever way the level was reached.
+    Clip::advanceAll();
 }
 
 void Driver::step() {
