@@ -22,8 +22,9 @@ constexpr double PLACE_SIZE = 20;  // px
 constexpr int MOVES_PER_TRY = 8;
 constexpr int BEATS_BEFORE_DEATH = 2;  // too late to be saved
 constexpr int TRIES_BEFORE_DOUBT =
-    12;                          // after which the way into the present stretch is varied too
-constexpr double DEAD_ZONE = 4;  // px
+    12;                            // after which the way into the present stretch is varied too
+constexpr int LONGEST_PAUSE = 48;  // beats spent waiting for a platform or a beam
+constexpr double DEAD_ZONE = 4;    // px
 
 // What makes a place less promising, in pixels of distance to the way-point.
 constexpr double COST_PER_TRY = 30;
@@ -154,23 +155,26 @@ private:
         const std::size_t stage = nodes[from].outcome.stage;
         const int firstMove = std::exchange(nodes[from].tried, true) ? Move::PLAIN_MOVES : 0;
         const unsigned seed = dice();
+        const bool waits = effort[front] > TRIES_BEFORE_DOUBT && dice() % 3 == 0;
+        const int pause = waits ? static_cast<int>(dice() % LONGEST_PAUSE) : 0;
         // Worked out here, so that it is not undone.
         field(stage);
         field(stage + 1);
         runAndUndo([&] {
             replay(from);
             for (int number = firstMove; number < firstMove + MOVES_PER_TRY; ++number) {
-                runAndUndo([&] { keep(playMove(Move(number, seed + number), stage)); });
+                runAndUndo([&] { keep(playMove(Move(number, seed + number), stage, pause)); });
             }
         });
         grow(from, takeKept<Outcome>());
     }
 
-    std::vector<Outcome> playMove(Move move, std::size_t firstStage) {
+    std::vector<Outcome> playMove(Move move, std::size_t firstStage, int pause) {
         return play(firstStage, [&](int beat, std::size_t stage) -> std::optional<Keys> {
-            if (isHelpless()) {
+            if (isHelpless() || beat < pause) {
                 return Key::None;
             }
+            beat -= pause;
             if (beat >= Move::BEATS) {
                 return std::nullopt;
             }
