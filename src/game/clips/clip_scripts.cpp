@@ -28,12 +28,31 @@ void mostlyRestart(Clip& clip) {
     }
 }
 
+void restart(Clip& clip) {
+    clip.gotoAndPlay(1);
+}
+
+/// The title slime's eyes have two idle loops, and enter either of them somewhere near its start.
+void pickIdleLoop(Clip& clip) {
+    if (randomUnit() > 0.5) {
+        playFromRandomFrame<1, 60>(clip);
+    } else {
+        playFromRandomFrame<90, 119>(clip);
+    }
+}
+
 const std::vector<ClipScript> CLIP_SCRIPTS = {
     {"CrowStandingAnimation_16", 2, playFromRandomFrame<0, 89>},
     {"ElectricBrokenTile", 1, playFromRandomFrame<0, 19>},
     {"ElectricBrokenTile", 23, mostlyRestart},
     {"EyeAnimation_193", 1, playFromRandomFrame<1, 60>},
+    {"LogoAnim_412", 1, playFromRandomFrame<1, 45>},
+    {"LogoAnim_412", 69, restart},
     {"SlimeParticle", 1, playFromRandomFrame<0, 39>},
+    {"SlimeSplashEyes_409", 1, pickIdleLoop},
+    {"SlimeSplashEyes_409", 89, restart},
+    {"SlimeSplashEyes_409", 167, restart},
+    {"TapToPlay", 74, restart},
 };
 
 }  // namespace

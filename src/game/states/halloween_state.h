@@ -1,14 +1,12 @@
-// The seasonal notice.
+// The seasonal notice: tells a new player when the seasonal levels will open.
 #pragma once
 
-#include "game/states/i_state.h"
+#include "game/states/picture_state.h"
 
 namespace morvane {
 
-class HalloweenState : public IState {
+class HalloweenState : public PictureState {
 public:
-    bool GET_OUT_FLAG = false;
-
     void enterState(Game& game) override;
     void updateState(Game& game) override;
     void exitState(Game& game) override;
