@@ -96,6 +96,13 @@ private:
         return fields.try_emplace(stage, level, wayPoints[stage].at).first->second;
     }
 
+    /// A size that two way-points in a row ask for has to be kept between them.
+    bool hasLostSize(std::size_t stage) const {
+        return stage > 0 && stage < wayPoints.size() &&
+               wayPoints[stage].size == wayPoints[stage - 1].size &&
+               Utils::PlayerLifes < wayPoints[stage].size;
+    }
+
     bool isHelpless() const {
         return isInCutScene(*level.hero) || level.LEVEL_ALREADY_WON || !level.acceptsInput();
     }
@@ -129,7 +136,7 @@ private:
                 }
             }
             const bool leftTooEarly = level.LEVEL_ALREADY_WON && stage + 1 < wayPoints.size();
-            if (level.hero->dead || leftTooEarly) {
+            if (level.hero->dead || leftTooEarly || hasLostSize(stage)) {
                 outcomes.resize(std::max<std::size_t>(outcomes.size(), BEATS_BEFORE_DEATH) -
                                 BEATS_BEFORE_DEATH);
                 break;
