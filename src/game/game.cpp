@@ -4,6 +4,8 @@
 
 #include "engine/assets/library.h"
 #include "game/game_utils/save_manager.h"
+#include "game/interfaces/panels/cross_promotion_panel.h"
+#include "game/services/tavrosk_services.h"
 #include "game/sound_system.h"
 #include "game/states/cross_promotion_state.h"
 #include "game/states/ending_state.h"
@@ -100,6 +102,7 @@ Game::Game() {
     SaveManager::Init();
     Utils::Init();
     SaveManager::LoadSlot();
+    TavroskServices::getInstance().Init();
     Utils::CurrentLevel = Utils::Slot.gameVariables[GameSlot::VARIABLE_LAST_LEVEL] + 1;
     SoundSystem::InitSounds();
     ++Utils::Slot.gameVariables[GameSlot::VARIABLE_GAME_SESSIONS];
@@ -113,6 +116,10 @@ Game::~Game() {
     if (screenIsOn) {
         screen->exitState(*this);
     }
+    // No request may outlive the platform, and a later game starts without a banner.
+    TavroskServices::getInstance().Reset();
+    CrossPromotionPanel::Reset();
+    CrossPromotionState::checkCrossPromotion = true;
 }
 
 void Game::update() {

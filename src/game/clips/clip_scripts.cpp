@@ -5,6 +5,8 @@
 #include "engine/assets/library.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
+#include "game/clips/strip_wipe.h"
+#include "game/utils.h"
 
 namespace morvane {
 namespace {
@@ -41,6 +43,17 @@ void pickIdleLoop(Clip& clip) {
     }
 }
 
+template <Wipe wipe>
+void stripWipe(Clip& clip) {
+    startStripWipe(clip, wipe);
+}
+
+void linkToMakersSite(Clip& clip) {
+    clip.handCursor = true;
+    clip.scriptSubscription =
+        clip.onClick([] { Utils::platform->browser.open(Utils::platform->addresses.site); });
+}
+
 const std::vector<ClipScript> CLIP_SCRIPTS = {
     {"CrowStandingAnimation_16", 2, playFromRandomFrame<0, 89>},
     {"ElectricBrokenTile", 1, playFromRandomFrame<0, 19>},
@@ -52,7 +65,12 @@ const std::vector<ClipScript> CLIP_SCRIPTS = {
     {"SlimeSplashEyes_409", 1, pickIdleLoop},
     {"SlimeSplashEyes_409", 89, restart},
     {"SlimeSplashEyes_409", 167, restart},
+    {"SquaresPanelDownTopIn", 1, stripWipe<Wipe::In>},
+    {"SquaresPanelDownTopOut", 1, stripWipe<Wipe::Out>},
+    {"SquaresPanelTopDownIn", 1, stripWipe<Wipe::In>},
+    {"SquaresPanelTopDownOut", 1, stripWipe<Wipe::Out>},
     {"TapToPlay", 74, restart},
+    {"TavroskLink", 1, linkToMakersSite},
 };
 
 }  // namespace
