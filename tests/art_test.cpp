@@ -27,9 +27,10 @@ bool hasArt(const Symbol& symbol) {
 
 TEST(Art, EverySymbolDrawsEveryFrame) {
     constexpr double SIDE = 96;  // px; larger symbols are shrunk to this
-    const Driver game({.draw = true});
+    Driver game({.draw = true});
     for (const Symbol* symbol : library::symbols()) {
         const ClipPtr clip = makeClip(symbol->name);
+        game.clock.advance(std::chrono::milliseconds(40));  // a wipe shows nothing until its tick
         BitmapData bitmap(whole(SIDE), whole(SIDE), true);
         for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
             clip->gotoAndStop(frame);

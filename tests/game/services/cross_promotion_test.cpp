@@ -124,14 +124,15 @@ TEST_F(Banner, OnlyTheFirstActionCountsAndOnlyWebLinksOpen) {
     for (const auto& action : actions) {
         SCOPED_TRACE(&action - actions);
         ASSERT_TRUE(showsBanner({.body = feed(goodSlot(action.link))}));
+        driver->framesUntil([&] { return !driver->game().isFading(); }, 99);
         driver->takeSounds();
         action.button ? driver->press(action.button) : driver->pressKey(KEY_BACK);
-        driver->frames(5);
         driver->press("linkButton");
+        driver->frames(5);
         driver->pressKey(KEY_BACK);
         EXPECT_THAT(driver->takeSounds(), ElementsAre(action.sound));
         EXPECT_EQ(driver->browser.opened, std::vector<std::string>(action.opens, action.link));
-        driver->frames(14);
+        driver->frames(3);
         EXPECT_EQ(driver->game().screenName(), "IntroState");
     }
 }
