@@ -152,6 +152,16 @@ TEST(Title, TheLogoJumpsAndBouncesBack) {
     EXPECT_EQ(driver.centerOf("gfxHandle").y, rest);
 }
 
+TEST(Title, TheLampsFlicker) {
+    Driver driver;
+    openTitle(driver);
+    for (const auto& [first, second] : {std::pair{0.95, 0.9}, {1., 1.}, {0.95, 0.9}}) {
+        driver.frames(1);
+        EXPECT_EQ(driver.findVisible("light_1")->alpha, first);
+        EXPECT_EQ(driver.findVisible("light_2")->alpha, second);
+    }
+}
+
 TEST(Title, TheSlimeRestsAndHopsInSightOnEveryScreen) {
     const struct {
         DriverOptions screen;
