@@ -1,7 +1,6 @@
 #include "headless/driver.h"
 
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -38,7 +37,8 @@ bool isShown(const DisplayObject* object) {
 }
 
 DisplayObject* findShown(const Clip& clip, std::string_view path) {
-    for (const DisplayPtr& child : std::views::reverse(clip.children())) {
+    for (int index = clip.numChildren() - 1; index >= 0; --index) {
+        const DisplayPtr& child = clip.children()[index];
         const auto* inner = dynamic_cast<const Clip*>(child.get());
         if (DisplayObject* found = inner && inner->visible ? findShown(*inner, path) : nullptr) {
             return found;

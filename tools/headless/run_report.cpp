@@ -7,6 +7,7 @@
 #include "game/levels/collisions/collisions_manager.h"
 #include "game/levels/level.h"
 #include "game/utils.h"
+#include "headless/script.h"
 
 namespace morvane {
 namespace {
@@ -38,6 +39,10 @@ std::vector<int> allLevels() {
     std::iota(levels.begin(), levels.end(), 1);
     levels.insert(levels.end(), {100, 101, 102, 103});
     return levels;
+}
+
+std::vector<Keys> recordingOf(int level) {
+    return Script::load(MORVANE2_REPLAYS "/level-" + std::to_string(level) + ".txt").keysByFrame();
 }
 
 bool isInCutScene(const Hero& hero) {

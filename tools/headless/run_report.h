@@ -10,6 +10,9 @@ namespace morvane {
 /// 1 to 20 and 100 to 103.
 std::vector<int> allLevels();
 
+/// The keys of each frame of a level's recorded run, from the source tree.
+std::vector<Keys> recordingOf(int level);
+
 struct RunReport {
     struct Frame {
         Vec2 hero;

@@ -1,0 +1,154 @@
+// What the game costs while it plays the recorded runs. README.md has the targets and figures.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <pugixml.hpp>
+
+#include "engine/assets/library.h"
+#include "game/levels/level.h"
+#include "headless/run_report.h"
+
+namespace morvane {
+namespace {
+
+template <class Work>
+double millisecondsFor(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+/// A line of /proc/self/status.
+double megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != field;) {
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+int levelOf(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+void eachLevel(benchmark::internal::Benchmark* benchmark) {
+    for (const int level : allLevels()) {
+        benchmark->Arg(level);
+    }
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+/// Twice through all levels. It comes first, so that the peak is its own.
+void memory(benchmark::State& state) {
+    Driver driver({.draw = true});
+    for (auto _ : state) {
+        for (const char* round : {"after_first_MB", "after_second_MB"}) {
+            for (const int level : allLevels()) {
+                driver.startLevel(level);
+                playRun(driver, recordingOf(level));
+            }
+            state.counters[round] = megabytes("VmRSS:");
+        }
+    }
+    state.counters["peak_MB"] = megabytes("VmHWM:");
+}
+BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+
+void updateAndDraw(benchmark::State& state, int width, int height) {
+    Driver driver({.width = width, .height = height, .level = levelOf(state), .draw = true});
+    const std::vector<Keys> recording = recordingOf(levelOf(state));
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const Keys keys : recording) {
+            times.push_back(millisecondsFor([&] { driver.frames(1, keys); }));
+        }
+    }
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+BENCHMARK_CAPTURE(updateAndDraw, 1280x720, 1280, 720)->Apply(eachLevel);
+BENCHMARK_CAPTURE(updateAndDraw, 2560x1440, 2560, 1440)->Apply(eachLevel);
+
+void updateOnly(benchmark::State& state) {
+    Driver driver({.level = levelOf(state)});
+    const std::vector<Keys> recording = recordingOf(levelOf(state));
+    for (auto _ : state) {
+        playRun(driver, recording);
+    }
+    state.counters["frames"] = {static_cast<double>(driver.frameCount()),
+                                benchmark::Counter::kIsRate};
+}
+BENCHMARK(updateOnly)->Apply(eachLevel);
+
+/// From the screen before to the level's first picture.
+void enterLevel(benchmark::State& state) {
+    Driver driver({.level = 1, .draw = true});
+    for (auto _ : state) {
+        driver.startLevel(levelOf(state));
+        driver.frames(1);
+    }
+}
+BENCHMARK(enterLevel)->Apply(eachLevel);
+
+/// A new process, up to its first picture. The window's own start is not in it.
+void firstFrame(benchmark::State& state) {
+    const auto drive = assetFolder().parent_path().parent_path() / "bin" / "morvane2-drive";
+    const std::string command = "echo 1 | '" + drive.string() + "' --draw -";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("morvane2-drive failed");
+        }
+    }
+}
+BENCHMARK(firstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Writes the map side by side that many times, without what there can be only one of.
+void repeatMap(const std::filesystem::path& from, int copies, const std::filesystem::path& to) {
+    pugi::xml_document document;
+    document.load_file(from.c_str());
+    const pugi::xml_node map = document.child("map");
+    const double width =
+        map.attribute("width").as_double() * map.attribute("tilewidth").as_double();
+    for (const pugi::xpath_node& found : map.select_nodes("objectgroup/object")) {
+        const pugi::xml_node object = found.node();
+        const std::string_view symbol = object.attribute("type").value();
+        const bool isSingle = symbol == "HeroTile" || symbol == "FirstCheckpointTile" ||
+                              symbol.starts_with("Platform");
+        for (int copy = 1; copy < copies && !isSingle; ++copy) {
+            object.parent().append_copy(object).attribute("x") =
+                object.attribute("x").as_double() + copy * width;
+        }
+    }
+    document.save_file(to.c_str());
+}
+
+/// Only the drawing, of the same screens, in a map that is 1 or 10 times as wide.
+void drawWideMap(benchmark::State& state) {
+    constexpr int LEVEL = 19;
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("morvane2-wide-" + std::to_string(getpid()) + ".tmx");
+    repeatMap(assetFolder() / "maps" / "Stage19.tmx", static_cast<int>(state.range(0)), file);
+    Driver driver({.level = LEVEL, .map = file});
+    std::filesystem::remove(file);
+    const std::vector<Keys> recording = recordingOf(LEVEL);
+    for (auto _ : state) {
+        driver.frames(1, recording[driver.frameCount()]);
+        state.SetIterationTime(millisecondsFor([&] { driver.render(); }) / 1000);
+    }
+}
+BENCHMARK(drawWideMap)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace morvane

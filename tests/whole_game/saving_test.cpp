@@ -1,0 +1,66 @@
+// Progress outlasts a kill at any moment, and play goes on where nothing can be saved.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "game/game_utils/save_manager.h"
+#include "game/utils.h"
+#include "headless/run_report.h"
+#include "host/file_store.h"
+#include "support/scratch_folder.h"
+
+namespace morvane {
+namespace {
+
+int& progress() {
+    return Utils::Slot.gameVariables[GameSlot::VARIABLE_ENEMIES_EATEN];
+}
+
+TEST(Saving, TwoHundredKillsLoseNoEarlierProgress) {
+    const ScratchFolder folder;
+    FileStore store(folder.path);
+    const Driver driver({.store = &store});
+    for (int kills = 0; kills < 200; ++kills) {
+        int hasSaved[2];
+        ASSERT_EQ(pipe(hasSaved), 0);
+        const int before = progress();
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) {
+            ++progress();
+            SaveManager::SaveSlot();
+            close(hasSaved[1]);
+            hasSaved[1] = -1;
+        }
+        close(hasSaved[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
+        close(hasSaved[0]);
+        usleep(kills * 13);  // somewhere else in a save each time
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        SaveManager::Init();
+        SaveManager::LoadSlot();
+        ASSERT_GT(progress(), before);
+    }
+}
+
+TEST(Saving, AFolderThatCannotBeWrittenDoesNotStopPlay) {
+    const ScratchFolder folder;
+    // Permissions would not stop the superuser; a file in the folder's place stops anyone.
+    FileStore store(folder.write("data", "") / "morvane2");
+    testing::internal::CaptureStderr();
+    Driver driver({.level = 1, .store = &store});
+    playRun(driver, recordingOf(1));
+    driver.frames(150);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot save"));
+    EXPECT_EQ(Utils::CurrentLevel, 2);
+    EXPECT_EQ(driver.game().screenName(), "LevelState");
+}
+
+}  // namespace
+}  // namespace morvane
