@@ -7,9 +7,8 @@
 namespace morvane {
 namespace {
 
-constexpr double JUMP_HEIGHT = 32;       // px
-constexpr double BOUNCE_TIME = 0.5;      // s
-constexpr double FRAME_TIME = 1.0 / 30;  // s
+constexpr double JUMP_HEIGHT = 32;   // px
+constexpr double BOUNCE_TIME = 0.5;  // s
 constexpr int LIT_FRAME = 2;
 
 }  // namespace
@@ -23,17 +22,16 @@ void GameTitlePanel::update() {
     if (PROGRESSION == Motion::Resting) {
         return;
     }
-    t_tick = std::min(t_tick + FRAME_TIME, BOUNCE_TIME);
+    bounce.advance();
     titleSprite->child("gfxHandle").gotoAndStop(LIT_FRAME);
-    titleSprite->y = whole(Easings::easeOutBounce(t_tick, t_start, JUMP_HEIGHT, BOUNCE_TIME));
+    titleSprite->y = whole(Easings::easeOutBounce(bounce.t, bounce.b, bounce.c, bounce.d));
 }
 
 void GameTitlePanel::playAnimation() {
     titleSprite->gotoAndPlay(LIT_FRAME);
     titleSprite->child("gfxHandle").gotoAndStop(LIT_FRAME);
     titleSprite->y -= JUMP_HEIGHT;
-    t_tick = 0;
-    t_start = titleSprite->y;
+    bounce = {.b = titleSprite->y, .c = JUMP_HEIGHT, .d = BOUNCE_TIME};
     PROGRESSION = Motion::Bouncing;
 }
 

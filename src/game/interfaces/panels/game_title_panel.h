@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/clip.h"
+#include "game/game_utils/ease_clock.h"
 
 namespace morvane {
 
@@ -19,8 +20,7 @@ private:
 
     ClipPtr titleSprite;
     Motion PROGRESSION = Motion::Resting;
-    double t_tick = 0;   // s since the jump
-    double t_start = 0;  // the lifted y
+    EaseClock bounce;
 };
 
 }  // namespace morvane
