@@ -61,7 +61,9 @@ void Hero::unsplat() {
 }
 
 void Hero::splatCheck() {
-    if (!isSplatted && justUnsplatted && GetBody(heart->position())) {
+    // The heart leads by up to 10 px, into any wall that the slime merely rolls against. Only when
+    // the middle is buried too has it really sprung back into something.
+    if (!isSplatted && justUnsplatted && GetBody(heart->position()) && GetBody(getMidPosition())) {
         makeHeroExplodeAsap = true;
     }
 }

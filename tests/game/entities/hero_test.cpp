@@ -111,10 +111,20 @@ TEST_F(HeroTest, IsCrushedOnlyJustAfterSpringingBackInsideSomething) {
         frames(5, Key::Down);
         frames(wait);
         if (inside) {
+            putHero({500, 100});
             hero().heart->setPosition({500, 100});
         }
         hero().splatCheck();
         EXPECT_EQ(dies(1), crushed) << wait;
+    }
+}
+
+TEST_F(HeroTest, IsNotCrushedByRollingIntoAWallAfterSpringingBack) {
+    map.solid({336, 200, 64, 200});
+    for (const int slide : {36, 56, 80}) {
+        play();
+        frames(slide, Key::Right | Key::Down);
+        EXPECT_FALSE(dies(90, Key::Right)) << slide;
     }
 }
 
