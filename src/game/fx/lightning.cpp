@@ -12,13 +12,9 @@ constexpr int MIN_STEPS = 2;
 constexpr int MAX_STEPS = 2880;
 constexpr int SEEDS = 100;
 
-constexpr double WAVELENGTH = 0.3;  // of the big wave, as a share of the steps
-constexpr double AMPLITUDE = 0.75;  // of the big wave, as a share of the bolt's length
-constexpr double JITTER = 0.03;     // as a share of the bolt's length
-
-constexpr int MID_GREY = 128;  // no displacement
+constexpr Color SMOOTH_COLOR = 0x808080;  // no displacement
+constexpr int MID_GREY = SMOOTH_COLOR & 0xFF;
 constexpr int WHITE = 255;
-constexpr double RAMP_WIDTH = 64;  // at each end, the whole row being 255
 
 constexpr Color FLICKER_COLOR = 0x00FFFF;
 
@@ -55,7 +51,7 @@ void Lightning::update(Vec2 offset) {
     soffs += {jitterScroll, jitterScroll};
     fillWithNoise(sbd, steps() / 20.0, seed1, soffs);
 
-    const double waveSize = steps() * WAVELENGTH;
+    const double waveSize = steps() * wavelength;
     const double waveScroll = waveSize * 0.1 * speed;
     boffs += {-waveScroll, waveScroll};
     fillWithNoise(bbd, waveSize, seed2, boffs);
@@ -67,9 +63,10 @@ void Lightning::update(Vec2 offset) {
 
 // Flattens the big wave toward both ends, so that the bolt stays on its poles.
 void Lightning::pinEnds() {
+    const int rampWidth = smoothPercentage * MID_GREY / 100;  // the whole row being 255
     for (int i = 0; i < steps(); ++i) {
         const double along = WHITE * (i + 0.5) / steps();
-        const double weight = std::max(0.0, 1 - std::min(along, WHITE - along) / RAMP_WIDTH);
+        const double weight = std::max(0.0, 1 - std::min(along, WHITE - along) / rampWidth);
         bbd[i] = nearest(weight * MID_GREY + (1 - weight) * bbd[i]);
     }
 }
@@ -79,11 +76,12 @@ void Lightning::render(Vec2 offset) {
     pen.clear();
     pen.lineStyle(thickness, randomUnit() < 0.5 ? color : FLICKER_COLOR);
 
+    const double jitter = multi2;
     const Vec2 start = Vec2{startX, startY} + offset;
     const Vec2 span{endX - startX, endY - startY};
     const Vec2 sideways{span.y, -span.x};  // as long as the bolt
     for (int i = 0; i < steps(); ++i) {
-        const double swing = displacement(sbd[i]) * JITTER + displacement(bbd[i]) * AMPLITUDE;
+        const double swing = displacement(sbd[i]) * jitter + displacement(bbd[i]) * amplitude;
         const Vec2 point = start + span * i / (steps() - 1) + sideways * swing;
         if (i == 0) {
             pen.moveTo(point);

@@ -30,6 +30,11 @@ public:
     const ClipPtr holder = makeClip();
 
 private:
+    static constexpr double wavelength = 0.3;    // of the big wave, as a share of the steps
+    static constexpr double amplitude = 0.75;    // of the big wave, as a share of the bolt's length
+    static constexpr double multi2 = 0.03;       // the same, of the small jitter
+    static constexpr int smoothPercentage = 50;  // of the line, over which the wave is flattened
+
     void pinEnds();
     void render(Vec2 offset);
 

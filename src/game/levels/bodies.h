@@ -14,6 +14,16 @@ constexpr Filter GEOMETRY_FILTER{.category = 4};
 constexpr FixtureDef GROUND_FIXTURE{
     .density = 0, .friction = 1, .restitution = 0.9, .filter = GEOMETRY_FILTER};
 
+/// The gripping surface of platforms, planks, balls and turning machines.
+constexpr FixtureDef machineFixture(double density = 1, double restitution = 0) {
+    return {
+        .density = density, .friction = 1, .restitution = restitution, .filter = GEOMETRY_FILTER};
+}
+
+/// Doors pass through floors and walls.
+constexpr FixtureDef DOOR_FIXTURE{
+    .density = 1, .friction = 0.2, .restitution = 0, .filter = {.category = 1, .mask = 1}};
+
 struct PhysicsRelease {
     void operator()(Body* body) const;
     void operator()(Joint* joint) const;

@@ -1,6 +1,7 @@
 // Putting clips into the running level's display layers, and finding them on its stage.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,9 @@ private:
 /// A new clip of that symbol on top of the world layer, placed at whole pixels.
 ClipPtr addToWorld(std::string_view symbol, Vec2 at = {});
 
+/// A new empty clip on top of the world layer.
+ClipPtr addContainerToWorld();
+
 /// Moves a child of the world layer as far back as it still shows: just above the scene bitmap.
 void sendBehindSprites(DisplayObject& clip);
 
@@ -47,8 +51,12 @@ inline void cull(DisplayObject& clip, const Rect& box, const Rect& camera) {
     clip.visible = box.intersects(camera);
 }
 
-/// The stage's direct children of that symbol, hidden ones too, in map order.
-std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol);
+/// The stage's direct children of those symbols, hidden ones too, in map order.
+std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_view> symbols);
+
+inline std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol) {
+    return findMarkers(stage, std::span(&symbol, 1));
+}
 
 /// A marker's extents, laid out from its position.
 inline Rect markerBox(const Clip& marker) {

@@ -153,6 +153,48 @@ TEST_F(Devices, TheNearestGlueyWallSplashesOnTheHerosSideButCobwebsDoNot) {
     }
 }
 
+TEST_F(Devices, ClipsShowExactlyWhileTheCameraMeetsTheirCullingBoxes) {
+    const struct {
+        const char* placed;
+        const char* shown;
+        Rect box;  // from the placed point
+    } cases[] = {
+        {"CheckpointTile", "CheckpointTile", {0, -32, 48, 48}},
+        {"LevelCompleteSpotSprite", "LevelCompleteSpotSprite", {-16, -16, 64, 64}},
+        {"TutorialSprite1", "TutorialSprite", {-16, -16, 96, 64}},
+        {"FanSprite", "FanSprite", {-16, -16, 80, 32}},
+        {"DownGravityChangerSprite", "DownGravityChangerSprite", {0, -16, 48, 32}},
+        {"UpGravityChangerSprite", "UpGravityChangerSprite", {0, 0, 48, 32}},
+        {"SlimeContainerSprite", "SlimeContainerSprite", {-16, -16, 64, 96}},
+        {"DoorCollisionSprite", "DoorCollisionSprite", {-32, -32, 64, 64}},
+        {"DoorCollisionHorSprite", "DoorCollisionHorSprite", {3, -52, 32, 32}},
+        {"ChamberCollisionSprite", "ChamberDoorSprite", {-32, -32, 128, 96}},
+        {"TunnelCircleTile", "TunnelCircleTile", {-80, -80, 160, 160}},
+        {"SpinningSquareTile", "SpinningSquareSprite", {-80, -80, 160, 160}},
+        {"SpinningPitSprite", "SpinningPitSprite", {-96, -96, 192, 192}},
+        {"BerryCollisionSprite", "BerryCollisionSprite", {-64, -64, 128, 128}},
+    };
+    constexpr Vec2 AT{600, 200};
+    for (const auto& [placed, shown, box] : cases) {
+        SCOPED_TRACE(placed);
+        map = TestMap::room().point(placed, AT.x, AT.y);
+        load();
+        const Clip& clip = *std::ranges::max(sprites(shown), {}, &Clip::x);
+        const auto showsFrom = [&](double x, double y) {
+            level().camera = {AT.x + x, AT.y + y, 1, 1};
+            level().collisionsManager->update();
+            level().collisionsManager->updateScreenPositions(level().camera);
+            return clip.visible;
+        };
+        EXPECT_TRUE(showsFrom(box.x, box.y));
+        EXPECT_FALSE(showsFrom(box.x - 1, box.y));
+        EXPECT_FALSE(showsFrom(box.x, box.y - 1));
+        EXPECT_TRUE(showsFrom(box.right() - 1, box.bottom() - 1));
+        EXPECT_FALSE(showsFrom(box.right(), box.y));
+        EXPECT_FALSE(showsFrom(box.x, box.bottom()));
+    }
+}
+
 /// Appends another of itself in its first turn, and asks to go in its second.
 struct Budding : LevelCollision {
     Budding(Level& level, int generations) : LevelCollision(level, {}), generations(generations) {}

@@ -9,9 +9,6 @@ namespace morvane {
 namespace {
 
 constexpr BoxShape DOOR_BOX{6, 40};
-/// Doors pass through floors and walls.
-constexpr FixtureDef DOOR_FIXTURE{
-    .density = 1, .friction = 0.2, .restitution = 0, .filter = {.category = 1, .mask = 1}};
 constexpr double DOOR_SPEED = 8;    // px per frame
 constexpr double DOOR_TRAVEL = 64;  // px
 
@@ -30,10 +27,6 @@ constexpr Rect SMALL_INNER_ZONE{16, 48, 48, 16};
 constexpr Rect GROWN_INNER_ZONE{39, 48, 2, 16};
 constexpr Rect CULLING_BOX{-32, -32, 128, 96};
 
-Rect shifted(const Rect& box, Vec2 by) {
-    return {box.x + by.x, box.y + by.y, box.width, box.height};
-}
-
 }  // namespace
 
 ChamberCollision::ChamberCollision(Level& level, const GenericScript& script)
@@ -41,16 +34,16 @@ ChamberCollision::ChamberCollision(Level& level, const GenericScript& script)
     auto& [left, right] = ends;
     left.layout = {.doorX = -6,
                    .pistonX = -10,
-                   .approach = {-64, 0, 48, 80},
-                   .farStrip = {-96, 0, 16, 80},
-                   .doorway = {-32, 48, 24, 16},
-                   .doorStrip = {-4, 56, 2, 48}};
+                   .aabbDoorEnter = {-64, 0, 48, 80},
+                   .aabbDoorExit = {-96, 0, 16, 80},
+                   .outerAABB = {-32, 48, 24, 16},
+                   .testPoint = {-4, 56, 2, 48}};
     right.layout = {.doorX = 86,
                     .pistonX = 77,
-                    .approach = {96, 0, 48, 80},
-                    .farStrip = {160, 0, 16, 80},
-                    .doorway = {88, 48, 24, 16},
-                    .doorStrip = {82, 56, 2, 48}};
+                    .aabbDoorEnter = {96, 0, 48, 80},
+                    .aabbDoorExit = {160, 0, 16, 80},
+                    .outerAABB = {88, 48, 24, 16},
+                    .testPoint = {82, 56, 2, 48}};
 
     levelCollisionSprite = addToWorld("ChamberBodySprite", position());
     for (End& end : ends) {
@@ -76,8 +69,8 @@ Vec2 ChamberCollision::doorCenter(const End& end) const {
 }
 
 void ChamberCollision::update() {
-    aabb = shifted(Utils::PlayerLifes > 1 ? GROWN_INNER_ZONE : SMALL_INNER_ZONE, position());
-    const bool shown = shifted(CULLING_BOX, position()).intersects(level.camera);
+    aabb = boxAt(Utils::PlayerLifes > 1 ? GROWN_INNER_ZONE : SMALL_INNER_ZONE);
+    const bool shown = boxAt(CULLING_BOX).intersects(level.camera);
     levelCollisionSprite->visible = back->visible = shown;
     for (End& end : ends) {
         moveDoor(end);
@@ -94,7 +87,7 @@ void ChamberCollision::moveDoor(End& end) {
             motion.doorLift = DOOR_TRAVEL;
             motion.isDoorOpening = false;
             motion.isDoorOpen = true;
-            motion.doorwayTouched = false;
+            motion.hadIntersectionOuter = false;
             rethinkCounter = 0;
         }
     } else if (motion.isDoorClosing) {
@@ -117,8 +110,9 @@ void ChamberCollision::movePiston(Motion& motion) {
         return;
     }
     motion.pistonLift = PISTON_TRAVEL;
-    if (++holdCounter > PISTON_HOLD) {
-        holdCounter = 0;
+    int& framesHeld = counter2;
+    if (++framesHeld > PISTON_HOLD) {
+        framesHeld = 0;
         motion.isPistonOpening = false;
         motion.isPistonUp = true;
     }
@@ -134,37 +128,40 @@ void ChamberCollision::checkCollision(Hero& /*hero*/) {
 
 void ChamberCollision::serveAsEntrance(End& end, const End& other) {
     const Layout& zones = end.layout;
+    int& framesInside = counter1;
     if (!end.motion.isDoorOpen) {
-        if (heroTouches(zones.approach) && !heroTouches(zones.farStrip) && askToOpen(end, other)) {
+        if (heroTouches(zones.aabbDoorEnter) && !heroTouches(zones.aabbDoorExit) &&
+            askToOpen(end, other)) {
             entrance = &end;
         }
-    } else if (entrance == &end && isHeroInside() && !heroTouches(zones.doorStrip)) {
+    } else if (entrance == &end && isHeroInside() && !heroTouches(zones.testPoint)) {
         end.motion.isDoorClosing = true;
-        waitCounter = 0;
+        framesInside = 0;
     }
 }
 
 void ChamberCollision::serveAsExit(End& end, const End& other) {
     const Layout& zones = end.layout;
+    int& framesInside = counter1;
     Motion& motion = end.motion;
     if (!motion.isDoorOpen) {
         const bool wanted =
-            (isHeroInside() && !heroTouches(other.layout.approach)) || motion.isPistonUp;
-        if (entrance == &other && wanted && ++waitCounter > FAR_END_WAIT) {
+            (isHeroInside() && !heroTouches(other.layout.aabbDoorEnter)) || motion.isPistonUp;
+        if (entrance == &other && wanted && ++framesInside > FAR_END_WAIT) {
             askToOpen(end, other);
         }
         return;
     }
 
-    if (heroTouches(zones.farStrip) && !heroTouches(zones.doorStrip)) {
+    if (heroTouches(zones.aabbDoorExit) && !heroTouches(zones.testPoint)) {
         motion.isDoorClosing = true;
-    } else if (heroTouches(zones.doorway)) {
-        motion.doorwayTouched = true;
+    } else if (heroTouches(zones.outerAABB)) {
+        motion.hadIntersectionOuter = true;
         rethinkCounter = 0;
     }
 
-    const bool turnedBack = motion.doorwayTouched && aabb.intersects(level.hero->aabb) &&
-                            !heroTouches(zones.approach) && !heroTouches(zones.doorway);
+    const bool turnedBack = motion.hadIntersectionOuter && aabb.intersects(level.hero->aabb) &&
+                            !heroTouches(zones.aabbDoorEnter) && !heroTouches(zones.outerAABB);
     if (turnedBack && ++rethinkCounter > RETHINK_WAIT) {
         entrance = &end;
     }
@@ -173,19 +170,19 @@ void ChamberCollision::serveAsExit(End& end, const End& other) {
 bool ChamberCollision::askToOpen(End& end, const End& other) {
     if (end.motion.isPistonUp) {
         end.motion.isDoorOpening = true;
-    } else if (!heroTouches(other.layout.doorStrip)) {
+    } else if (!heroTouches(other.layout.testPoint)) {
         end.motion.isPistonOpening = true;
     }
     return end.motion.isPistonUp;
 }
 
 bool ChamberCollision::heroTouches(const Rect& zone) const {
-    return shifted(zone, position()).intersects(level.hero->aabb);
+    return boxAt(zone).intersects(level.hero->aabb);
 }
 
 bool ChamberCollision::isHeroInside() const {
-    return aabb.intersects(level.hero->aabb) && !heroTouches(ends[0].layout.doorway) &&
-           !heroTouches(ends[1].layout.doorway);
+    return aabb.intersects(level.hero->aabb) && !heroTouches(ends[0].layout.outerAABB) &&
+           !heroTouches(ends[1].layout.outerAABB);
 }
 
 void ChamberCollision::updateScreenPosition(const Rect& /*camera*/) {
@@ -205,7 +202,7 @@ void ChamberCollision::reset() {
         end.body->setPosition(doorCenter(end));
     }
     entrance = nullptr;
-    waitCounter = holdCounter = rethinkCounter = 0;
+    counter1 = counter2 = rethinkCounter = 0;
 }
 
 }  // namespace morvane

@@ -25,13 +25,14 @@ private:
     struct Layout {
         double doorX;
         double pistonX;
-        /// A hero here asks to come in.
-        Rect approach;
-        /// A hero here has left.
-        Rect farStrip;
-        Rect doorway;
-        /// A hero here is under the door.
-        Rect doorStrip;
+        /// The approach: a hero here asks to come in.
+        Rect aabbDoorEnter;
+        /// The strip beyond the approach: a hero here has left.
+        Rect aabbDoorExit;
+        /// The doorway, just outside the door.
+        Rect outerAABB;
+        /// The strip under the door.
+        Rect testPoint;
     };
 
     /// A piston rises and holds, then its door rises; the two fall together.
@@ -44,8 +45,8 @@ private:
         bool isDoorClosing = false;
         bool isPistonOpening = false;
         bool isPistonUp = false;
-        /// Since the door last opened.
-        bool doorwayTouched = false;
+        /// The hero has touched the doorway since the door last opened.
+        bool hadIntersectionOuter = false;
     };
 
     struct End {
@@ -74,9 +75,9 @@ private:
     const End* entrance = nullptr;
 
     // In frames, each shared by both ends.
-    int waitCounter = 0;
-    int holdCounter = 0;
-    int rethinkCounter = 0;
+    int counter1 = 0;        // of the hero inside, waiting for the far end
+    int counter2 = 0;        // of a piston at its top
+    int rethinkCounter = 0;  // of the hero back inside after touching an open doorway
 };
 
 }  // namespace morvane

@@ -14,6 +14,7 @@ namespace morvane {
 namespace {
 
 constexpr const char* GATE_MARKER = "ButtonGateGateScriptSprite";
+constexpr Rect BUTTON_BOX{-12, 0, 24, 12};
 constexpr int BUTTON_UP = 1;  // frames of the button
 constexpr int BUTTON_PRESSED = 2;
 
@@ -31,7 +32,7 @@ constexpr double LEAF_SPEED = 6;  // px per frame
 
 ButtonGateCollision::ButtonGateCollision(Level& level, const GenericScript& script)
     : LevelCollision(level, script), index(whole(script.width)), gateCorner(fetchGate()) {
-    aabb = {xPos - 12, yPos, 24, 12};
+    aabb = boxAt(BUTTON_BOX);
     levelCollisionSprite = addToWorld("ButtonGateButtonSprite", position());
     levelCollisionSprite->gotoAndStop(BUTTON_UP);
 }
@@ -67,19 +68,23 @@ void ButtonGateCollision::update() {
         FETCH_GATE_FLAG = false;
         createGateAt(gateCorner);
     }
-    if (state == State::Unlocking && ++framesInState > REST) {
-        slideKeys();
+    int& framesInSequence = counter1;
+    if (UNLOCK_SEQUENCE && ++framesInSequence > REST && slideKeys()) {
+        UNLOCK_SEQUENCE = false;
+        OPEN_SEQUENCE = true;
+        framesInSequence = 0;
     }
-    if (state == State::Opening && ++framesInState > REST) {
+    if (OPEN_SEQUENCE && ++framesInSequence > REST) {
         slideLeaves();
     }
 }
 
 void ButtonGateCollision::checkCollision(Hero& hero) {
-    if (state == State::Closed && aabb.contains(hero.mouth->tip())) {
+    if (!isOpen && aabb.contains(hero.mouth->tip())) {
         SoundSystem::PlaySound("confirm");
         levelCollisionSprite->gotoAndStop(BUTTON_PRESSED);
-        enter(State::Unlocking);
+        isOpen = true;
+        UNLOCK_SEQUENCE = true;
         hero.mouth->animationManager.performAction(AnimationManager::HitAction);
     }
 }
@@ -93,20 +98,15 @@ void ButtonGateCollision::updateScreenPosition(const Rect& /*camera*/) {
     }
 }
 
-void ButtonGateCollision::enter(State next) {
-    state = next;
-    framesInState = 0;
-}
-
-void ButtonGateCollision::slideKeys() {
+bool ButtonGateCollision::slideKeys() {
+    bool home = false;
     for (const Leaf& leaf : leaves) {
         Clip& key = leaf.clip->child("key");
         const double offset = std::max(leaf.outward * key.x - KEY_SPEED, KEY_HOME);
         key.x = leaf.outward * offset;
-        if (offset == KEY_HOME) {
-            enter(State::Opening);
-        }
+        home = offset == KEY_HOME;
     }
+    return home;
 }
 
 void ButtonGateCollision::slideLeaves() {
@@ -114,9 +114,7 @@ void ButtonGateCollision::slideLeaves() {
     for (const Leaf& leaf : leaves) {
         leaf.body->setPosition(leafCenter(leaf));
     }
-    if (travel == LEAF_WIDTH) {
-        enter(State::Open);
-    }
+    OPEN_SEQUENCE = travel < LEAF_WIDTH;
 }
 
 }  // namespace morvane

@@ -17,11 +17,9 @@ public:
     void update() override;
     void checkCollision(Hero& hero) override;
     void updateScreenPosition(const Rect& camera) override;
-    bool isTongueCollision() const override { return state == State::Closed; }
+    bool isTongueCollision() const override { return !isOpen; }
 
 private:
-    enum class State { Closed, Unlocking, Opening, Open };
-
     struct Leaf {
         /// The way it slides: -1 for the left leaf, 1 for the right.
         int outward;
@@ -36,15 +34,18 @@ private:
     Vec2 fetchGate() const;
     void createGateAt(Vec2 corner);
     Vec2 leafCenter(const Leaf& leaf) const;
-    void enter(State next);
-    void slideKeys();
+    /// True once they are home.
+    bool slideKeys();
     void slideLeaves();
 
     const int index;
     const Vec2 gateCorner;
     bool FETCH_GATE_FLAG = true;
-    State state = State::Closed;
-    int framesInState = 0;
+    /// From the strike on. First the keys slide, then the leaves, each after a rest.
+    bool isOpen = false;
+    bool UNLOCK_SEQUENCE = false;
+    bool OPEN_SEQUENCE = false;
+    int counter1 = 0;  // frames into the running sequence
     /// How far each leaf has slid, px.
     double travel = 0;
     std::array<Leaf, 2> leaves{Leaf{-1, "ButtonGateLeftDoorSprite"},

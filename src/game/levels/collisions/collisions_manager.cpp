@@ -2,7 +2,6 @@
 
 #include "engine/assets/library.h"
 #include "game/entities/hero.h"
-#include "game/entities/particles/particles_manager.h"
 #include "game/levels/building_table.h"
 #include "game/levels/collisions/airlock.h"
 #include "game/levels/collisions/breakable_wall.h"
@@ -145,10 +144,7 @@ void CollisionsManager::deleteCollisions() {
 }
 
 void CollisionsManager::lightUpCheckpoint() {
-    SoundSystem::PlaySound("checkpoint");
-    level.particlesManager->pushParticle(
-        makeClip("LightParticleSprite"),
-        {.position = currentCheckpoint->position(), .friction = 0});
+    currentCheckpoint->flash(makeClip("LightParticleSprite"));
 }
 
 Vec2 CollisionsManager::restorePoint() const {

@@ -29,9 +29,6 @@ constexpr double TRIGGER_SIZE = 32;      // px
 constexpr double LOCKING_DISTANCE = 56;  // px from the hinge to the hero's top-left corner
 constexpr double CULLING_RADIUS = 32;    // px
 constexpr double LATCH_ANGLE = toRadians(3);
-/// Doors pass through floors and walls.
-constexpr FixtureDef PANEL_FIXTURE{
-    .density = 1, .friction = 0.2, .restitution = 0, .filter = {.category = 1, .mask = 1}};
 
 // The door is the joint's first body, so the joint's angle is the negative of the door's.
 constexpr RevoluteJointDef::Limit LOCKED{0, 0};
@@ -72,15 +69,14 @@ DoorCollision::DoorCollision(Level& level, const GenericScript& script, const Ki
 void DoorCollision::initBody(Vec2 panelOffset) {
     PhysicsWorld& world = *Utils::m_world;
     body = createBody({.type = BodyType::Dynamic, .position = position()});
-    body->addBox({width / 2, height / 2, panelOffset}, PANEL_FIXTURE);
+    body->addBox({width / 2, height / 2, panelOffset}, DOOR_FIXTURE);
     hinge.reset(world.createRevoluteJoint(*body, world.groundBody(),
                                           {.anchor = position(), .limit = LOCKED}));
 }
 
 void DoorCollision::update() {
     hinge->setLimit(isOpen ? swing : LOCKED);
-    // Only static bodies are swept against: a hero that kept pushing would seep through a moving
-    // one.
+    // A shut door is static: a hero that kept pushing would seep through a dynamic one.
     const bool latched = !isOpen && std::abs(body->angle()) < LATCH_ANGLE;
     if (const BodyType type = latched ? BodyType::Static : BodyType::Dynamic;
         type != body->type()) {

@@ -24,7 +24,7 @@ constexpr double CULL_MARGIN = 16;  // px, above and to the left
 
 FanCollision::FanCollision(Level& level, const GenericScript& script)
     : LevelCollision(level, script) {
-    aabb = {xPos, yPos, width, height};
+    aabb = area();
 }
 
 void FanCollision::checkCollision(Hero& hero) {

@@ -3,9 +3,7 @@
 #include "engine/assets/library.h"
 #include "engine/physics/physics_world.h"
 #include "game/entities/hero.h"
-#include "game/entities/particles/particles_manager.h"
 #include "game/levels/level.h"
-#include "game/sound_system.h"
 #include "game/utils.h"
 
 namespace morvane {
@@ -18,7 +16,7 @@ constexpr double PAD_REACH = 32;      // px
 
 HigherGravityAreaCollision::HigherGravityAreaCollision(Level& level, const GenericScript& script)
     : LevelCollision(level, script) {
-    aabb = {xPos, yPos, width, height};
+    aabb = area();
 }
 
 void HigherGravityAreaCollision::checkCollision(Hero& hero) {
@@ -41,8 +39,7 @@ void DownGravityChangerCollision::checkCollision(Hero& hero) {
 
     ClipPtr light = makeClip("LightGreenParticleSprite");
     light->scaleY = restoresGravity() ? -1 : 1;
-    level.particlesManager->pushParticle(std::move(light), {.position = position(), .friction = 0});
-    SoundSystem::PlaySound("checkpoint");
+    flash(std::move(light));
 }
 
 void DownGravityChangerCollision::updateScreenPosition(const Rect& camera) {

@@ -34,17 +34,12 @@ constexpr double BERRY_REST_FORCE = 10;    // N
 constexpr double BERRY_STIFFENING = 0.25;  // N per square pixel of displacement
 constexpr double BERRY_VIEW = 128;
 
-constexpr FixtureDef solid(double density, double restitution = 0) {
-    return {
-        .density = density, .friction = 1, .restitution = restitution, .filter = GEOMETRY_FILTER};
-}
-
 /// `outline` is the whole plank, round ends included.
 void shapePlank(Body& body, BoxShape outline, double density) {
     outline.halfWidth -= PLANK_END_RADIUS;
-    body.addBox(outline, solid(density));
-    body.addCircle(PLANK_END_RADIUS, solid(density), {PLANK_END_OFFSET, 0});
-    body.addCircle(PLANK_END_RADIUS, solid(density), {-PLANK_END_OFFSET, 0});
+    body.addBox(outline, machineFixture(density));
+    body.addCircle(PLANK_END_RADIUS, machineFixture(density), {PLANK_END_OFFSET, 0});
+    body.addCircle(PLANK_END_RADIUS, machineFixture(density), {-PLANK_END_OFFSET, 0});
 }
 
 /// Hides the rope markers that reach into `box`, and returns their tops.
@@ -173,7 +168,7 @@ HangingCircleCollision::HangingCircleCollision(Level& level, const GenericScript
                        .position = position(),
                        .linearDamping = 0.005,
                        .fixedRotation = true})) {
-    body->addCircle(width, solid(5));
+    body->addCircle(width, machineFixture(5));
     aabb = Rect::around(position(), width, height);
     fetchRopes();
     levelCollisionSprite = addToWorld("PitCircleTile", position());
@@ -184,8 +179,8 @@ HangingCircleCollision::HangingCircleCollision(Level& level, const GenericScript
 void HangingCircleCollision::fetchRopes() {
     PhysicsWorld& world = *Utils::m_world;
     for (const Vec2 top : takeRopes(level, aabb)) {
-        anchor = Vec2{xPos, top.y};
-        world.createDistanceJoint(*body, world.groundBody(), {position(), *anchor, ROD});
+        leftAnchorY = top.y;
+        world.createDistanceJoint(*body, world.groundBody(), {position(), anchor(), ROD});
     }
 }
 
@@ -196,19 +191,22 @@ void HangingCircleCollision::updateScreenPosition(const Rect& camera) {
 
     Graphics& pen = levelCollisionSprite->graphics;
     pen.clear();
-    if (anchor &&
-        aabb.intersects(Rect::around(camera.center(), 1.5 * camera.width, 1.5 * camera.height))) {
+    if (aabb.intersects(Rect::around(camera.center(), 1.5 * camera.width, 1.5 * camera.height))) {
         pen.lineStyle(ROPE_THICKNESS, ROPE_COLOR);
         pen.moveTo({});
-        pen.lineTo(*anchor - position());
+        pen.lineTo(anchor() - position());
     }
 }
 
 BerryCollision::BerryCollision(Level& level, const GenericScript& script)
-    : LevelCollision(level, script),
-      body(createBody({.type = BodyType::Dynamic, .position = position(), .linearDamping = 0.5})) {
+    : LevelCollision(level, script) {
     levelCollisionSprite = addToWorld("BerryCollisionSprite", position());
-    body->addCircle(BERRY_RADIUS, solid(1, 0.5));
+    initBody();
+}
+
+void BerryCollision::initBody() {
+    body = createBody({.type = BodyType::Dynamic, .position = position(), .linearDamping = 0.5});
+    body->addCircle(BERRY_RADIUS, machineFixture(1, 0.5));
     joint = Utils::m_world->createMouseJoint(*body, {position(), BERRY_REST_FORCE, BERRY_SPRING});
 }
 

@@ -47,7 +47,7 @@ private:
     OwnedBody body;
 };
 
-/// A heavy ball on a rope. Without a rope marker it falls, and no rope is drawn.
+/// A heavy ball on a rope.
 class HangingCircleCollision : public LevelCollision {
 public:
     HangingCircleCollision(Level& level, const GenericScript& script);
@@ -56,10 +56,12 @@ public:
 
 private:
     void fetchRopes();
+    Vec2 anchor() const { return {leftAnchorX, leftAnchorY}; }
 
     OwnedBody body;
-    /// The top of the last rope found, which is the one that is drawn.
-    std::optional<Vec2> anchor;
+    /// The top of the last rope found, which is the one that is drawn: straight above the ball.
+    double leftAnchorX = xPos;
+    double leftAnchorY = yPos;
 };
 
 /// A ball on a spring that stiffens the farther it is pushed.
@@ -71,8 +73,10 @@ public:
     void updateScreenPosition(const Rect& camera) override;
 
 private:
+    void initBody();
+
     OwnedBody body;
-    Joint* joint;
+    Joint* joint = nullptr;
 };
 
 }  // namespace morvane

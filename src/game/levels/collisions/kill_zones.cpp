@@ -19,7 +19,7 @@ constexpr int BLADE_COUNT = 16;
 
 InstantDeathAreaCollision::InstantDeathAreaCollision(Level& level, const GenericScript& script)
     : LevelCollision(level, script) {
-    aabb = {xPos, yPos, width, height};
+    aabb = area();
 }
 
 void InstantDeathAreaCollision::checkCollision(Hero& hero) {

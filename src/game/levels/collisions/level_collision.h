@@ -47,6 +47,10 @@ public:
     }
     /// Shows the clip only while the camera sees the square of that side around the position.
     void cullWithin(double side);
+    /// Chimes, and plays the clip `light` at the position.
+    void flash(ClipPtr light) const;
+    /// The placed box, for kinds whose record holds a top-left corner and a full size.
+    Rect area() const { return {xPos, yPos, width, height}; }
     /// A box given relative to the position, in world pixels.
     Rect boxAt(const Rect& box) const {
         return {xPos + box.x, yPos + box.y, box.width, box.height};

@@ -2,9 +2,7 @@
 
 #include "engine/assets/library.h"
 #include "game/entities/hero.h"
-#include "game/entities/particles/particles_manager.h"
 #include "game/levels/level.h"
-#include "game/sound_system.h"
 
 namespace morvane {
 namespace {
@@ -38,9 +36,7 @@ void LevelCompleteCollision::checkCollision(Hero& hero) {
     dots().visible = true;
     dots().gotoAndPlay(DOTS_START_FRAME);
     level.LEVEL_ALREADY_WON = true;
-    SoundSystem::PlaySound("checkpoint");
-    level.particlesManager->pushParticle(makeClip("LightParticleSprite"),
-                                         {.position = position(), .friction = 0});
+    flash(makeClip("LightParticleSprite"));
 }
 
 void LevelCompleteCollision::stopSprite() {

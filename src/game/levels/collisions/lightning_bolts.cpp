@@ -1,5 +1,7 @@
 #include "game/levels/collisions/lightning_bolts.h"
 
+#include <array>
+
 #include "engine/assets/library.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
@@ -44,6 +46,9 @@ constexpr LightningBolt::Kind HORIZONTAL{
     .drawnShort = 0,
     .view = {-32, -32, 128, 96},
 };
+
+constexpr std::string_view VERTICAL_MARKER = "LightningTopSprite";
+constexpr std::array<std::string_view, 2> MARKERS{VERTICAL_MARKER, "LightningHorTopSprite"};
 
 // In pixels.
 constexpr double AXIS_OFFSET = 24;
@@ -125,7 +130,8 @@ void LightningBolt::update() {
     if (lightning->visible) {
         spray(bottom);
         spray(top);
-        top.sprayPause = whole(top.sprayPause);
+        // Only the bottom pole keeps the fraction, and so waits a frame longer.
+        top.particleDelay = whole(top.particleDelay);
     } else if (barFrame() >= BAR_CHARGING && barFrame() <= BAR_LAST_SPARK &&
                randomUnit() > 1 - CHARGE_SPARK_CHANCE) {
         gatherSpark(level, top.tip, top.heading);
@@ -138,8 +144,8 @@ void LightningBolt::runCycle() {
     }
     if (barFrame() == BAR_FIRING) {
         LIGHT_ON = true;
-        top.sprayPause = bottom.sprayPause = 0;
-        burst(top);
+        top.particleDelay = bottom.particleDelay = 0;
+        particlesTopExplosion();
         playBarsFrom(BAR_FIRING + 1);
     } else if (barFrame() == BAR_EMPTY) {
         lightning->alpha = std::min(lightning->alpha, FADE_START);
@@ -163,7 +169,7 @@ void LightningBolt::fade() {
     if (lightning->alpha <= 0) {
         lightning->alpha = 1;
         if (lightning->visible) {
-            burst(bottom);
+            particlesBottomExplosion();
         }
         LIGHT_ON = false;
     }
@@ -176,12 +182,12 @@ void LightningBolt::burst(const Pole& pole) {
 }
 
 void LightningBolt::spray(Pole& pole) {
-    if (pole.sprayPause > 0) {
-        --pole.sprayPause;
+    if (pole.particleDelay > 0) {
+        --pole.particleDelay;
     } else if (randomUnit() < SPRAY_CHANCE) {
         throwSpark(level, pole.tip, pole.heading, SPRAY_MIN_SPEED);
     } else {
-        pole.sprayPause = randomBetween(5, 10);
+        pole.particleDelay = randomBetween(5, 10);
     }
 }
 
@@ -206,7 +212,7 @@ void LightningBolt::reset() {
     restartCycle();
     LIGHT_ON = false;
     lightning->alpha = 1;
-    top.sprayPause = bottom.sprayPause = 0;
+    top.particleDelay = bottom.particleDelay = 0;
 }
 
 bool LightningBolt::barsRest() const {
@@ -237,13 +243,12 @@ LightningHorCollision::LightningHorCollision(Level& level, const BoltSettings& s
 
 LightningGroupCollision::LightningGroupCollision(Level& level, const GenericScript& script)
     : LevelCollision(level, script) {
-    aabb = {xPos, yPos, width, height};
+    aabb = area();
 }
 
 void LightningGroupCollision::fetchLightningCollisions() {
-    for (const DisplayPtr& child : level.levelStage->children()) {
-        auto* marker = dynamic_cast<Clip*>(child.get());
-        if (!marker || !marker->visible || !aabb.contains(marker->position())) {
+    for (Clip* marker : findMarkers(*level.levelStage, MARKERS)) {
+        if (!marker->visible || !aabb.contains(marker->position())) {
             continue;
         }
         const BoltSettings settings{
@@ -252,13 +257,12 @@ void LightningGroupCollision::fetchLightningCollisions() {
             .endingDelay = ScriptManager::getThirdParamValue(marker->name),
             .length = ScriptManager::getFourthParamValue(marker->name),
         };
-        if (marker->symbolName() == "LightningTopSprite") {
+        if (marker->symbolName() == VERTICAL_MARKER) {
             lightningCollisions.push_back(std::make_unique<LightningCollision>(level, settings));
-            marker->visible = false;
-        } else if (marker->symbolName() == "LightningHorTopSprite") {
+        } else {
             lightningCollisions.push_back(std::make_unique<LightningHorCollision>(level, settings));
-            marker->visible = false;
         }
+        marker->visible = false;
     }
 }
 

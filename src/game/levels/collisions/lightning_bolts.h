@@ -38,13 +38,15 @@ protected:
 private:
     struct Pole {
         Vec2 tip;
-        double heading = 0;     // of its sparks: toward the other pole
-        double sprayPause = 0;  // frames
+        double heading = 0;        // of its sparks: toward the other pole
+        double particleDelay = 0;  // frames until it may spray again
     };
 
     void runCycle();
     void restartCycle();
     void fade();
+    void particlesTopExplosion() { burst(top); }
+    void particlesBottomExplosion() { burst(bottom); }
     void burst(const Pole& pole);
     void spray(Pole& pole);
 

@@ -19,9 +19,8 @@ constexpr double CARRY_REACH = 8;  // px above the picture
 constexpr double CARRY = 0.32;     // impulse on each ring body, per metre a frame
 constexpr double VIEW = 128;       // px
 
-constexpr FixtureDef surface(double restitution) {
-    return {.density = 1, .friction = 1, .restitution = restitution, .filter = GEOMETRY_FILTER};
-}
+constexpr FixtureDef DECK_FIXTURE = machineFixture(1, 0.5);
+constexpr FixtureDef RIGHT_END_FIXTURE = machineFixture(1, 1);  // springier than the rest
 
 }  // namespace
 
@@ -33,9 +32,9 @@ PlatformCollision::PlatformCollision(Level& level, const GenericScript& script)
 }
 
 void PlatformCollision::initBody() {
-    body = createStaticBox(position(), {HALF_LENGTH, END_RADIUS}, surface(0.5));
-    body->addCircle(END_RADIUS, surface(1), {HALF_LENGTH, 0});
-    body->addCircle(END_RADIUS, surface(0.5), {-HALF_LENGTH, 0});
+    body = createStaticBox(position(), {HALF_LENGTH, END_RADIUS}, DECK_FIXTURE);
+    body->addCircle(END_RADIUS, RIGHT_END_FIXTURE, {HALF_LENGTH, 0});
+    body->addCircle(END_RADIUS, DECK_FIXTURE, {-HALF_LENGTH, 0});
 }
 
 void PlatformCollision::fetchPoints() {

@@ -41,13 +41,10 @@ constexpr double SEWER_OVERDRAW = 16;       // px of liquid beyond the screen
 PoolCollision::PoolCollision(Level& level, const GenericScript& script,
                              std::string_view liquidSymbol)
     : LevelCollision(level, script), liquid(makeClip(liquidSymbol)) {
-    const ClipPtr container = makeClip();
-    Utils::world->addChild(container);
-    levelCollisionSprite = container;
-
+    levelCollisionSprite = addContainerToWorld();
     liquid->setWidth(width);
     liquid->setHeight(height);
-    container->addChild(liquid);
+    levelCollisionSprite->addChild(liquid);
 }
 
 void PoolCollision::addWaves(std::string_view waveSymbol) {
@@ -55,6 +52,7 @@ void PoolCollision::addWaves(std::string_view waveSymbol) {
     liquid->setHeight(height - WAVE_HEIGHT);
 
     const ClipPtr strip = makeClip();
+    // Blended like the liquid, or the two would meet in a seam.
     strip->blendMode = liquid->blendMode;
     for (int i = 0; i < whole(width / WAVE_WIDTH) + 2; ++i) {
         const ClipPtr wave = makeClip(waveSymbol);

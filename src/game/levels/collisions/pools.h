@@ -20,7 +20,6 @@ protected:
     void placeOnTop();
     void bubbleNowAndThen();
 
-    Rect area() const { return {xPos, yPos, width, height}; }
     /// Where bubbles and splashes end.
     double waterline() const;
 

@@ -10,7 +10,6 @@
 #include "game/entities/particles/particles_manager.h"
 #include "game/entities/particles/sand_grain.h"
 #include "game/levels/level.h"
-#include "game/utils.h"
 
 namespace morvane {
 namespace {
@@ -35,7 +34,7 @@ constexpr double GRAIN_FRICTION = 0.99;
 }  // namespace
 
 SandCollision::SandCollision(Level& level, const GenericScript& script)
-    : LevelCollision(level, script), originalAABB{xPos, yPos, width, height} {
+    : LevelCollision(level, script), originalAABB(area()) {
     aabb = originalAABB;
     initBody();
     layTiles();
@@ -47,10 +46,7 @@ void SandCollision::initBody() {
 }
 
 void SandCollision::layTiles() {
-    const ClipPtr container = makeClip();
-    Utils::world->addChild(container);
-    levelCollisionSprite = container;
-
+    levelCollisionSprite = addContainerToWorld();
     const int columns = nearest(width / TILE_WIDTH);
     const int rows = nearest(height / TILE_HEIGHT) + 3;
     double y = 0;
@@ -61,7 +57,7 @@ void SandCollision::layTiles() {
             const ClipPtr& tile = tiles.emplace_back(makeClip("SandAnimSprite"));
             tile->setPosition({column * TILE_WIDTH, y});
             tile->setHeight(rowHeight);
-            container->addChild(tile);
+            levelCollisionSprite->addChild(tile);
         }
         y += rowHeight;
     }

@@ -42,6 +42,7 @@ constexpr std::array<Sheen, 2> SHEENS{
     {{0xC8FA6E, {-5, -1}, {-4, -5}, {-1, -6}}, {0x2FA927, {6, 1}, {6, 6}, {0, 6}}}};
 constexpr double SHEEN_WIDTH = 2;  // px
 
+constexpr Rect CULL_BOX{-16, -16, 64, 96};
 constexpr double LONGEST_DROP_DELAY = 30;    // frames
 constexpr double LONGEST_BUBBLE_DELAY = 20;  // frames
 constexpr double BUBBLE_FRICTION = 0.89;
@@ -146,7 +147,7 @@ SlimeContainer::SlimeContainer(Level& level, const GenericScript& script)
     : LevelCollision(level, script) {
     levelCollisionSprite = addToWorld("SlimeContainerSprite", position());
     tank = {xPos, yPos, levelCollisionSprite->width(), levelCollisionSprite->height()};
-    aabb = {xPos - 16, yPos - 16, 64, 96};
+    aabb = boxAt(CULL_BOX);
     dropRequest();
 }
 

@@ -13,7 +13,6 @@ namespace morvane {
 namespace {
 
 constexpr double INSET = 1;  // px
-constexpr FixtureDef MACHINE_FIXTURE{.density = 1, .friction = 1, .filter = GEOMETRY_FILTER};
 
 constexpr double DRUM_OVERHANG = 4;  // px of radius beyond the half width
 constexpr double DRUM_MOUTH = 0.4;   // radians from the channel's axis to each cap
@@ -67,11 +66,11 @@ TunnelCircleCollision::TunnelCircleCollision(Level& level, const GenericScript& 
     : InsetSolid(level, script, "TunnelCircleTile") {
     body = createBody({.position = position()});
     auto cap = drumCap(width + DRUM_OVERHANG);
-    body->addPolygon(cap, MACHINE_FIXTURE);
+    body->addPolygon(cap, machineFixture());
     for (Vec2& corner : cap) {
         corner = -corner;
     }
-    body->addPolygon(cap, MACHINE_FIXTURE);
+    body->addPolygon(cap, machineFixture());
 }
 
 void TunnelCircleCollision::update() {
@@ -87,52 +86,48 @@ void TunnelCircleCollision::updateScreenPosition(const Rect&) {
 SpinningCircleCollision::SpinningCircleCollision(Level& level, const GenericScript& script)
     : InsetSolid(level, script, "SpinningCircleSprite"), counterClockwise(rotation == 1) {
     body = createBody({.position = position()});
-    body->addCircle(width, MACHINE_FIXTURE);
+    body->addCircle(width, machineFixture());
     fetchSpikes();
 }
 
 void SpinningCircleCollision::fetchSpikes() {
     aabb = Rect::around(position(), width, height);
-    for (const DisplayPtr& child : level.levelStage->children()) {
-        const auto* marker = dynamic_cast<const Clip*>(child.get());
-        if (!marker) {
-            continue;
-        }
-        const auto side = std::ranges::find(SPIKE_MARKERS, marker->symbolName());
-        if (side != SPIKE_MARKERS.end() && aabb.intersects(markerBox(*marker))) {
+    for (Clip* marker : findMarkers(*level.levelStage, SPIKE_MARKERS)) {
+        if (aabb.intersects(markerBox(*marker))) {
+            const auto side = std::ranges::find(SPIKE_MARKERS, marker->symbolName());
             createSpikeGeometry(static_cast<int>(side - SPIKE_MARKERS.begin()));
-            child->visible = false;
+            marker->visible = false;
         }
     }
 }
 
 void SpinningCircleCollision::createSpikeGeometry(int direction) {
-    Spike spike{createBody({.position = position(), .angle = direction * PI / 2}, UserData(true)),
-                makeClip("SpikeSprite")};
-    spike.body->addBox({SPIKE_HALF_SIZE.x, SPIKE_HALF_SIZE.y, {0, -height}}, MACHINE_FIXTURE);
+    Body& spike = *additionalBodies.emplace_back(
+        createBody({.position = position(), .angle = direction * PI / 2}, UserData(true)));
+    spike.addBox({SPIKE_HALF_SIZE.x, SPIKE_HALF_SIZE.y, {0, -height}}, machineFixture());
 
+    const ClipPtr& sprite = additionalSprites.emplace_back(makeClip("SpikeSprite"));
     // A spike keeps its length on a hub of any size.
-    spike.sprite->setScale(1 / levelCollisionSprite->scaleY);
-    spike.sprite->child("blade").y = -height;
-    spike.sprite->rotation = direction * 90;
-    levelCollisionSprite->addChildAt(spike.sprite, 0);
-    spikes.push_back(std::move(spike));
+    sprite->setScale(1 / levelCollisionSprite->scaleY);
+    sprite->child("blade").y = -height;
+    sprite->rotation = direction * 90;
+    levelCollisionSprite->addChildAt(sprite, 0);
 }
 
 void SpinningCircleCollision::update() {
-    for (Spike& spike : spikes) {
-        turn(*spike.body, SPIKE_SPEED, counterClockwise);
-        spike.sprite->rotation = toDegrees(spike.body->angle());
+    for (std::size_t i = 0; i < additionalBodies.size(); ++i) {
+        turn(*additionalBodies[i], SPIKE_SPEED, counterClockwise);
+        additionalSprites[i]->rotation = toDegrees(additionalBodies[i]->angle());
     }
-    if (!spikes.empty()) {
-        levelCollisionSprite->child("rotor").rotation = spikes.front().sprite->rotation;
+    if (!additionalSprites.empty()) {
+        levelCollisionSprite->child("rotor").rotation = additionalSprites.front()->rotation;
     }
     cullWithin(HUB_VIEW);
 }
 
 void SpinningCircleCollision::checkCollision(Hero& hero) {
-    for (const Spike& spike : spikes) {
-        if (spike.body->overlaps(*hero.aabbBody)) {
+    for (const OwnedBody& spike : additionalBodies) {
+        if (spike->overlaps(*hero.aabbBody)) {
             killHero(hero);
         }
     }
@@ -141,8 +136,9 @@ void SpinningCircleCollision::checkCollision(Hero& hero) {
 SpinningSquareCollision::SpinningSquareCollision(Level& level, const GenericScript& script)
     : InsetSolid(level, script, "SpinningSquareSprite"),
       counterClockwise(script.type == CollisionType::SpinningSquareCounterclockwise) {
-    body = createStaticBox(
-        position(), {.halfWidth = width, .halfHeight = height, .angle = rotation}, MACHINE_FIXTURE);
+    body =
+        createStaticBox(position(), {.halfWidth = width, .halfHeight = height, .angle = rotation},
+                        machineFixture());
 }
 
 void SpinningSquareCollision::update() {

@@ -32,17 +32,14 @@ public:
     void checkCollision(Hero& hero) override;
 
 private:
-    struct Spike {
-        OwnedBody body;
-        ClipPtr sprite;
-    };
-
     void fetchSpikes();
     /// `direction` counts quarter turns clockwise from the top.
     void createSpikeGeometry(int direction);
 
     bool counterClockwise;
-    std::vector<Spike> spikes;
+    /// The spikes, and their clips in the same order.
+    std::vector<OwnedBody> additionalBodies;
+    std::vector<ClipPtr> additionalSprites;
 };
 
 class SpinningSquareCollision : public InsetSolid {

@@ -5,8 +5,6 @@ namespace {
 
 constexpr double HALF_LENGTH = 24;    // px
 constexpr double HALF_THICKNESS = 8;  // px
-constexpr FixtureDef PLATFORM_FIXTURE{
-    .density = 1, .friction = 1, .restitution = 0, .filter = GEOMETRY_FILTER};
 /// Where the body waits while it is switched off: outside every level.
 constexpr Vec2 OUT_OF_THE_WAY{-3000, -3000};
 
@@ -26,7 +24,7 @@ TickTockCollision::TickTockCollision(Level& level, const GenericScript& script,
     : LevelCollision(
           level, {.x = script.x, .y = script.y, .width = box.halfWidth, .height = box.halfHeight}),
       IS_TICK(script.width == 0),
-      body(createStaticBox(position(), box, PLATFORM_FIXTURE)) {
+      body(createStaticBox(position(), box, machineFixture())) {
     levelCollisionSprite = addToWorld(symbol, position());
     switchTickTock(true);
 }

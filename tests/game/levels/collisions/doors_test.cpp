@@ -201,6 +201,17 @@ TEST_F(AirlockTest, AGrownSlimeCountsAsInsideOnlyInTheVeryMiddle) {
     EXPECT_TRUE(rollsPast(X + 120, Key::Right));
 }
 
+TEST_F(AirlockTest, APistonLeftUpOpensItsDoorAtOnceOnTheNextVisit) {
+    play();
+    putHero({X - 40, FLOOR - 16});
+    frames(2);
+    putHero({X - 200, FLOOR - 16});
+    frames(60);
+    EXPECT_EQ(doorY(Key::Left), SHUT_Y);
+    putHero({X - 40, FLOOR - 16});
+    EXPECT_EQ(framesUntil([&] { return doorY(Key::Left) == OPEN_Y; }, 60), 9);
+}
+
 TEST_F(AirlockTest, ADoorTakesFifteenFramesToOpenAndARestoreShutsIt) {
     play();
     putHero({X - 40, FLOOR - 16});

@@ -65,6 +65,19 @@ TEST_F(HangingThings, OnlyTheTipOfAWireKills) {
     EXPECT_TRUE(dies(1));
 }
 
+TEST_F(HangingThings, RopesAndCablesAreDrawnFromWhereTheyHang) {
+    hangBall({200, 340}, 64);
+    map.point("LightningWireSprite", 280, 260, "wire_0_64");
+    play();
+    const auto& rope = sprites("PitCircleTile")[0]->graphics.paths().at(0).segments;
+    EXPECT_LT(distance(rope.back().to, {0, -64}), 1);
+
+    const auto& cable = level().effectsLayer->graphics.paths().at(0).segments;
+    const Vec2 corner = level().camera.topLeft();
+    EXPECT_LT(distance(cable.front().to + corner, {280, 260}), 1);
+    EXPECT_LT(distance(cable.back().to + corner, hazards<WireCollision>()[0]->aabb.center()), 3);
+}
+
 TEST_F(HangingThings, SurviveTenThousandFramesOfJostlingAndSettleWhereTheyHung) {
     hangPlank({200, 370}, 64);
     hangBall({330, 360}, 128);

@@ -106,5 +106,28 @@ TEST_F(Lasers, ThinBeamsShareOneCanvasThatHoldsOneFrame) {
     EXPECT_EQ(paths[0].segments[1].to, hazards<Laser>()[0]->beamEnd());
 }
 
+TEST_F(Lasers, ACeilingTurretOffCameraShowsNothingButStillKills) {
+    map.point("LaserSprite", 1000, FLOOR - 128);
+    play();
+    frames(60);
+    EXPECT_FALSE(sprites("LaserSprite")[0]->visible);
+    EXPECT_TRUE(sprites("BurnParticleSprite").empty());
+    EXPECT_TRUE(level().effectsLayer->graphics.paths().empty());
+
+    const Rect farAway = level().camera;
+    putHero({1000, FLOOR - 16});
+    const auto deadUnseen = [&] {
+        level().camera = farAway;
+        return hero().dead;
+    };
+    EXPECT_GT(framesUntil(deadUnseen, 126), 0);
+
+    level().camera.x = 900;
+    hazards<LaserCollision>()[0]->updateScreenPosition(level().camera);
+    EXPECT_TRUE(sprites("LaserSprite")[0]->visible);
+    EXPECT_EQ(level().effectsLayer->graphics.paths().back().segments.back().to,
+              hazards<Laser>()[0]->beamEnd() - level().camera.topLeft());
+}
+
 }  // namespace
 }  // namespace morvane

@@ -113,5 +113,18 @@ TEST_F(Bolts, APauseNeitherHurriesNorSkipsTheStrike) {
     }
 }
 
+TEST_F(Bolts, BelongToTheFirstGroupThatHoldsTheirMarker) {
+    map.box("LightningGroup", {160, 200, 128, 120}).box("LightningGroup", {160, 200, 256, 120});
+    for (const double x : {160, 288, 416}) {
+        map.point("LightningTopSprite", x, 200, "bolt_0_10_20_4");
+    }
+    play();
+    const auto groups = hazards<LightningGroupCollision>();
+    for (const auto& [group, x] : {std::pair{groups[0], 160}, {groups[1], 288}}) {
+        ASSERT_EQ(group->lightningCollisions.size(), 1u);
+        EXPECT_EQ(group->lightningCollisions[0]->xPos, x);
+    }
+}
+
 }  // namespace
 }  // namespace morvane

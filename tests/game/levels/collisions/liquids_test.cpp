@@ -1,5 +1,6 @@
 // Water, acid and quicksand.
 #include "game/levels/collisions/pools.h"
+#include "game/levels/collisions/quicksand.h"
 #include "support/level_fixture.h"
 
 namespace morvane {
@@ -58,11 +59,14 @@ TEST_F(LiquidTest, AGrownSlimeSinksButCanSwimUp) {
     }
 }
 
-TEST_F(LiquidTest, WaterWithoutWavesIsEnteredSilently) {
+TEST_F(LiquidTest, WaterWithoutWavesIsEnteredSilentlyAndLeftWithOneSplash) {
     map.box("WaterCollisionAreaNoWaves", BASIN);
     play();
     ASSERT_GE(framesUntil([&] { return hero().IN_WATER; }, 90, Key::Right), 0);
     EXPECT_EQ(heard("splash"), 0);
+    putHero({160, BANK - 16});
+    frames(30);
+    EXPECT_EQ(heard("splash"), 1);
 }
 
 TEST_F(LiquidTest, OnlyTheFirstOfOverlappingPoolsActs) {
@@ -106,6 +110,33 @@ TEST_F(LiquidTest, QuicksandSwallowsASlimeThatWaitsAndThenRecoversForOneThatJump
     ASSERT_GE(framesUntil([&] { return !hero().dead; }, 200), 0);
     ASSERT_GE(framesUntil([&] { return heroAt().x > BASIN.x + 16; }, 90, Key::Right), 0);
     EXPECT_TRUE(strugglesAcross());
+}
+
+TEST_F(LiquidTest, QuicksandStandsStillInAPause) {
+    map.box("SandCollisionArea", {BASIN.x, BANK, BASIN.width, 64});
+    play();
+    const auto tiles =
+        findMarkers(*hazards<SandCollision>()[0]->levelCollisionSprite, "SandAnimSprite");
+    ASSERT_EQ(tiles.size(), 4 * 7u);
+    level().stopAllSprites();
+    EXPECT_TRUE(std::ranges::none_of(tiles, &Clip::isPlaying));
+    level().playAllSprites();
+    EXPECT_TRUE(std::ranges::all_of(tiles, &Clip::isPlaying));
+}
+
+TEST_F(LiquidTest, SewerAcidFillsTheScreenBelowItsSurface) {
+    map = TestMap::room().box("AcidCollisionArea", {0, FLOOR + 32, 1280, 48});
+    constexpr int SEWER_LEVEL = 4;
+    load(SEWER_LEVEL);
+    AcidCollision& acid = *hazards<AcidCollision>()[0];
+    const Clip& liquid = *findMarkers(*acid.levelCollisionSprite, "AcidAlphaLiquid").at(0);
+
+    acid.updateScreenPosition({0, acid.yPos - 50, 320, 200});
+    EXPECT_TRUE(liquid.visible);
+    EXPECT_NEAR(liquid.bounds().bottom(), 150 + 24, 0.01);
+    acid.updateScreenPosition({0, acid.yPos - 201, 320, 200});
+    EXPECT_FALSE(liquid.visible);
+    EXPECT_TRUE(acid.levelCollisionSprite->visible);
 }
 
 }  // namespace
