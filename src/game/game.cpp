@@ -42,7 +42,7 @@ struct ScreenKind {
 constexpr ScreenKind SCREENS[] = {
     {"GameEntryState", make<GameEntryState>},
     {"LogoState", make<LogoState>, true},
-    {"CrossPromotionState", make<CrossPromotionState>, true},
+    {"CrossPromotionState", make<CrossPromotionState>},
     {"IntroState", make<IntroState>},
     {"SplashState", make<SplashState>},
     {"SettingsState", make<SettingsState>},

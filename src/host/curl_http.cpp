@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/platform/browser.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
-constexpr long TIMEOUT = 60;  // s
 
 }  // namespace
 
@@ -37,7 +37,6 @@ struct CurlHttp::Transfer {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, TIMEOUT);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, ending a transfer waits for a name look-up that is still running.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -60,6 +59,12 @@ struct CurlHttp::Transfer {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         succeeded = result == CURLE_OK && status / 100 == 2;
         ended = true;
+        if (!succeeded) {
+            const std::string cause = result == CURLE_OK ? "status " + std::to_string(status)
+                                      : result == CURLE_WRITE_ERROR ? "too large"
+                                                                    : curl_easy_strerror(result);
+            std::clog << "morvane2: a download failed: " << cause << '\n';
+        }
     }
 
     CURLM* multi;

@@ -7,6 +7,7 @@
 
 namespace morvane {
 
+/// Why a transfer failed goes to standard error.
 class CurlHttp : public Http {
 public:
     CurlHttp();

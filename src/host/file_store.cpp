@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,10 @@ namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A draft's name is the file's, this, and the id of the process that writes it, which keeps two
+/// running games out of each other's way.
+constexpr const char* DRAFT_SUFFIX = ".new";
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -34,6 +40,23 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+/// Removes the drafts of games that were killed while they saved.
+void removeAbandonedDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + DRAFT_SUFFIX;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        const char* nameEnd = name.data() + name.size();
+        pid_t writer = 0;
+        if (name.starts_with(prefix) &&
+            std::from_chars(name.data() + prefix.size(), nameEnd, writer).ptr == nameEnd &&
+            writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) {
+            unlink(entry->path().c_str());
+        }
+    }
+}
+
 }  // namespace
 
 fs::path FileStore::defaultFolder() {
@@ -49,6 +72,7 @@ fs::path FileStore::fileOf(const std::string& name) const {
 }
 
 std::optional<std::string> FileStore::read(const std::string& name) {
+    removeAbandonedDrafts(fileOf(name));
     const File file(std::fopen(fileOf(name).c_str(), "rbe"));
     if (!file && (errno == ENOENT || errno == ENOTDIR)) {
         return std::nullopt;
@@ -74,8 +98,7 @@ void FileStore::write(const std::string& name, const std::string& text) {
     std::error_code ignored;  // the write then fails too, and says why
     fs::create_directories(folder, ignored);
 
-    // The process id keeps two running games out of each other's draft.
-    const fs::path draft = file.string() + ".new" + std::to_string(getpid());
+    const fs::path draft = file.string() + DRAFT_SUFFIX + std::to_string(getpid());
     if (writeSynced(draft, text) && std::rename(draft.c_str(), file.c_str()) == 0) {
         syncFolder(folder);
     } else {

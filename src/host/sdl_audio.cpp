@@ -1,6 +1,8 @@
 #include "host/sdl_audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -18,9 +20,32 @@ int mixerVolume(double volume) {
     return nearest(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
 }
 
+/// Discards standard error for as long as it lives.
+class MutedErrors {
+public:
+    MutedErrors() : usual(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        if (const int sink = usual < 0 ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC); sink >= 0) {
+            dup2(sink, STDERR_FILENO);
+            close(sink);
+        }
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        if (usual >= 0) {
+            dup2(usual, STDERR_FILENO);
+            close(usual);
+        }
+    }
+
+private:
+    int usual;
+};
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path folder) : folder(std::move(folder)) {
+    // Each sound library that SDL tries in vain complains by itself, ALSA at great length.
+    const MutedErrors muted;
     hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                 Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER) == 0;
     if (hasDevice) {

@@ -101,8 +101,12 @@ TEST(SdlAudio, AnOldHandleDoesNotStopWhatPlaysNow) {
 }
 
 TEST(SdlAudio, IsSilentWithNoDeviceButStillMissesAFile) {
-    setenv("SDL_AUDIODRIVER", "none", 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
     SdlAudio audio(assetFolder() / "audio");
+    std::fputs("still heard", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "still heard");
     audio.load("SoundJump", Audio::Kind::Effect);
     EXPECT_EQ(audio.play("SoundJump", 1, 0.5), Audio::SILENT);
     EXPECT_THROW(audio.load("SoundOfNothing", Audio::Kind::Effect), AssetError);

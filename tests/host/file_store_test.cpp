@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -42,6 +43,17 @@ TEST(FileStore, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
     EXPECT_EQ(folder.read("save.json"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+}
+
+TEST(FileStore, ClearsAwayOnlyTheDraftsOfGamesThatAreGone) {
+    const ScratchFolder folder;
+    const auto abandoned = folder.write("save.json.new2000000000", "half");
+    const auto inUse = folder.write("save.json.new" + std::to_string(getppid()), "half");
+    const auto noDraft = folder.write("save.json.new2000000000.txt", "mine");
+    EXPECT_EQ(FileStore(folder.path).read("save"), std::nullopt);
+    EXPECT_FALSE(exists(abandoned));
+    EXPECT_TRUE(exists(inUse));
+    EXPECT_TRUE(exists(noDraft));
 }
 
 TEST(FileStore, WhatIsSetAsideIsNeverOverwritten) {

@@ -55,5 +55,19 @@ TEST(Script, GivesTheSameTraceWhetherOrNotEveryFrameIsDrawn) {
     EXPECT_EQ(trace, play(true));
 }
 
+TEST(Script, TakesTheSameShotWhetherOrNotEveryFrameIsDrawn) {
+    const ScratchFolder folder;
+    const auto shoot = [&](bool draw) {
+        Driver driver({.width = 640, .height = 400, .level = 3, .draw = draw});
+        std::string shots;
+        for (int count = 0; count < 8; ++count) {
+            run(driver, "7 right\nshot " + (folder.path / "shot.png").string());
+            shots += folder.read("shot.png");
+        }
+        return shots;
+    };
+    EXPECT_TRUE(shoot(false) == shoot(true));
+}
+
 }  // namespace
 }  // namespace morvane

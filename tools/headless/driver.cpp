@@ -18,6 +18,7 @@ namespace morvane {
 namespace {
 
 constexpr std::chrono::microseconds FRAME_TIME{33'334};
+constexpr std::chrono::seconds HTTP_PATIENCE{20};
 constexpr int TAP_FINGER = 100;  // clear of those that a caller holds down
 
 struct KeyBinding {
@@ -129,6 +130,12 @@ void Driver::frames(int count, Keys held) {
     }
 }
 
+void Driver::drawnFrame(Keys held) {
+    BitmapData::deferDrawing(false);
+    frames(1, held);
+    BitmapData::deferDrawing(!options.draw);
+}
+
 int Driver::framesUntil(const std::function<bool()>& done, int limit, Keys held) {
     int count = 0;
     for (; !done(); ++count) {
@@ -181,7 +188,9 @@ Vec2 Driver::centerOf(std::string_view name) const {
 }
 
 void Driver::awaitHttp() {
-    for (http.poll(); http.isBusy(); http.poll()) {
+    using std::chrono::steady_clock;
+    const auto limit = steady_clock::now() + HTTP_PATIENCE;
+    for (http.poll(); http.isBusy() && steady_clock::now() < limit; http.poll()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

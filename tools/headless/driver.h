@@ -60,6 +60,9 @@ public:
 
     /// Runs that many frames with exactly these keys held. They stay down afterwards.
     void frames(int count, Keys held = Key::None);
+    /// One frame whose scene is drawn as it runs. Any other frame's scene is drawn when someone
+    /// looks, by when its clips have moved a frame on.
+    void drawnFrame(Keys held = Key::None);
     /// Runs until `done`, at most `limit` frames. Returns how many it took, or -1.
     int framesUntil(const std::function<bool()>& done, int limit, Keys held = Key::None);
     /// Presses and releases keys so that exactly these are down. Takes no frame, like all input.
@@ -78,7 +81,8 @@ public:
 
     /// Cuts to a level with no fade; the next frame is its first update.
     void startLevel(int number, const std::filesystem::path& map = {});
-    /// Delivers answers until no HTTP request is open, running no frame.
+    /// Delivers answers until no HTTP request is open, running no frame. Gives up on a silent
+    /// server.
     void awaitHttp();
 
     /// The screen as it is now, at the canvas's size.

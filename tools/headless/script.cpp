@@ -82,7 +82,8 @@ Script::Step Script::parseStep(const std::vector<std::string>& words) {
 }
 
 void Script::run(Driver& driver, const std::function<void()>& afterFrame) const {
-    for (const Step& step : steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
         if (driver.quitRequested) {
             return;
         }
@@ -91,7 +92,11 @@ void Script::run(Driver& driver, const std::function<void()>& afterFrame) const 
                 case Step::Frames:
                     driver.hold(step.keys);
                     for (int i = 0; i < step.count && !driver.quitRequested; ++i) {
-                        driver.frames(1, step.keys);
+                        if (i == step.count - 1 && isShotAfter(index)) {
+                            driver.drawnFrame(step.keys);
+                        } else {
+                            driver.frames(1, step.keys);
+                        }
                         if (afterFrame) {
                             afterFrame();
                         }
@@ -111,6 +116,15 @@ void Script::run(Driver& driver, const std::function<void()>& afterFrame) const 
             fail(step.line, error);
         }
     }
+}
+
+bool Script::isShotAfter(std::size_t index) const {
+    for (++index; index < steps.size() && steps[index].count == 0; ++index) {
+        if (steps[index].kind == Step::Shot) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Script::fail(int line, const std::exception& cause) const {

@@ -34,6 +34,8 @@ private:
     };
 
     static Step parseStep(const std::vector<std::string>& words);
+    /// Whether a shot follows that step with no frame in between.
+    bool isShotAfter(std::size_t index) const;
     [[noreturn]] void fail(int line, const std::exception& cause) const;
 
     std::string name;

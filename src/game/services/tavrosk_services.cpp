@@ -1,7 +1,5 @@
 #include "game/services/tavrosk_services.h"
 
-#include <iostream>
-
 #include "engine/math/random.h"
 #include "game/interfaces/panels/cross_promotion_panel.h"
 #include "game/utils.h"
@@ -38,11 +36,7 @@ void TavroskServices::Reset() {
 }
 
 void TavroskServices::onAnswer(const std::optional<std::string>& text) {
-    if (!text) {
-        std::clog << "The banner feed could not be loaded.\n";
-        return;
-    }
-    feed = TavroskCrossPromotionXML::parse(*text);
+    feed = text ? TavroskCrossPromotionXML::parse(*text) : std::nullopt;
     if (feed && !feed->slot.empty()) {
         CrossPromotionPanel::LoadCrossPromotion();
     }

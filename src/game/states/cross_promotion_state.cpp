@@ -6,7 +6,7 @@
 #include "engine/display/bitmap.h"
 #include "game/game.h"
 #include "game/interfaces/panels/cross_promotion_panel.h"
-#include "game/interfaces/splash_background.h"
+#include "game/interfaces/panels/splash_background.h"
 #include "game/interfaces/widgets.h"
 #include "game/services/tavrosk_services.h"
 #include "game/sound_system.h"

@@ -3,7 +3,7 @@
 #include "engine/math/scalar.h"
 #include "game/game.h"
 #include "game/game_utils/achievements_manager.h"
-#include "game/interfaces/splash_background.h"
+#include "game/interfaces/panels/splash_background.h"
 #include "game/sound_system.h"
 #include "game/utils.h"
 

@@ -1,7 +1,7 @@
 #include "game/states/picture_state.h"
 
 #include "engine/assets/library.h"
-#include "game/interfaces/splash_background.h"
+#include "game/interfaces/panels/splash_background.h"
 #include "game/interfaces/widgets.h"
 #include "game/sound_system.h"
 #include "game/utils.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/display/text_field.h"
-#include "game/interfaces/splash_background.h"
+#include "game/interfaces/panels/splash_background.h"
 #include "game/sound_system.h"
 #include "game/states/level_selection_state.h"
 #include "headless/driver.h"

@@ -1,4 +1,4 @@
-#include "game/interfaces/splash_background.h"
+#include "game/interfaces/panels/splash_background.h"
 
 #include "engine/assets/library.h"
 #include "engine/math/random.h"
