@@ -1,5 +1,7 @@
 #include "engine/display/graphics.h"
 
+#include <numbers>
+
 namespace morvane {
 
 void Graphics::clear() {
@@ -10,9 +12,10 @@ void Graphics::clear() {
     covered = {};
 }
 
-void Graphics::lineStyle(double thickness, Color color, double alpha) {
+void Graphics::lineStyle(double thickness, Color color, double alpha, Caps caps) {
     style.line = Paint{color, alpha};
     style.thickness = std::max(thickness, 1.0);
+    style.caps = caps;
     styleChanged = true;
 }
 
@@ -62,8 +65,9 @@ void Graphics::add(const Segment& segment) {
     }
     drawn.back().segments.push_back(segment);
     if (segment.kind != Segment::Move) {
+        const double corner = style.caps == Caps::Square ? std::numbers::sqrt2 : 1;
         // A box without area would be dropped, and with it the sides of a plain rectangle.
-        const double reach = std::max(style.thickness / 2, 0x1p-30);
+        const double reach = std::max(style.thickness / 2 * corner, 0x1p-30);
         for (const Vec2 point : {pen, segment.control, segment.to}) {
             covered = covered.united(Rect::around(point, reach, reach));
         }

@@ -1,4 +1,4 @@
-// Vector drawing: a recorded list of lines, curves and fills. Caps and joints are round.
+// Vector drawing: a recorded list of lines, curves and fills. Joints are round.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,8 @@ namespace morvane {
 
 class Graphics {
 public:
+    enum class Caps { Round, Square };
+
     struct Paint {
         Color color = 0;
         double alpha = 1;
@@ -26,12 +28,13 @@ public:
         std::optional<Paint> fill;
         std::optional<Paint> line;
         double thickness = 0;
+        Caps caps = Caps::Round;
         std::vector<Segment> segments;
     };
 
     /// Forgets the drawing and the styles.
     void clear();
-    void lineStyle(double thickness, Color color, double alpha = 1);
+    void lineStyle(double thickness, Color color, double alpha = 1, Caps caps = Caps::Round);
     void noLine();
     /// Each outline from a `moveTo` on is closed and filled, until `endFill`.
     void beginFill(Color color, double alpha = 1);

@@ -131,7 +131,6 @@ private:
 Painter::Painter(Surface& target, const Matrix& matrix)
     : cairo(cairo_create(target.handle())), state{.matrix = matrix, .clip = sizeOf(target)} {
     cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
-    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_set_tolerance(cairo, 0.25);
 }
@@ -292,6 +291,8 @@ void Painter::drawGraphics(const Graphics& graphics) {
         if (path.line) {
             setColor(*path.line);
             cairo_set_line_width(cairo, path.thickness);
+            cairo_set_line_cap(cairo, path.caps == Graphics::Caps::Square ? CAIRO_LINE_CAP_SQUARE
+                                                                          : CAIRO_LINE_CAP_ROUND);
             cairo_stroke_preserve(cairo);
         }
         cairo_new_path(cairo);

@@ -72,7 +72,7 @@ void Mouth::openMouth() {
 
 void Mouth::openMouthAnimation() {
     ANIMATION = true;
-    framesAgape = 0;
+    animCounter1 = 0;
     entitySprite->gotoAndStop(MOUTH_AGAPE);
 }
 
@@ -101,8 +101,8 @@ void Mouth::comingOutAnimation() {
 }
 
 void Mouth::hitAnimation() {
-    framesAtTarget = 0;
-    pulsePhase = 0;
+    counter1 = 0;
+    counter2 = 0;
 }
 
 std::optional<Vec2> Mouth::findAimPoint() const {
@@ -128,7 +128,12 @@ std::optional<Vec2> Mouth::findAimPoint() const {
     return best;
 }
 
+void Mouth::checkTarget() {
+    IS_TARGET_ON = findAimPoint().has_value();
+}
+
 void Mouth::selectTarget() {
+    Vec2 target;
     if (const std::optional<Vec2> aim = findAimPoint()) {
         const double length = distance(*aim, position());
         target =
@@ -137,11 +142,13 @@ void Mouth::selectTarget() {
         const double upward = randomBetween(9 * PI / 16, 23 * PI / 16);
         target = position() + Vec2{std::sin(upward), std::cos(upward)} * (REACH / 2);
     }
+    targetXPos = target.x;
+    targetYPos = target.y;
     moveTipTo(position());
 }
 
 void Mouth::update() {
-    IS_TARGET_ON = findAimPoint().has_value();
+    checkTarget();
     if (ANIMATION) {
         gape();
     } else if (currentState == IsComingOutState) {
@@ -154,8 +161,9 @@ void Mouth::update() {
 }
 
 void Mouth::flyOut() {
+    int& framesAtTarget = counter1;
     widen();
-    const Vec2 way = target - tip();
+    const Vec2 way = Vec2{targetXPos, targetYPos} - tip();
     const double length = way.length();
     const Vec2 step = length < OUT_SPEED ? way / 4 : way * (OUT_SPEED / length);
     moveTipTo(tip() + step);
@@ -169,6 +177,7 @@ void Mouth::flyOut() {
 }
 
 void Mouth::pulse() {
+    double& pulsePhase = counter2;
     widen();
     pulsePhase += PULSE_RATE;
     tongueSprite->setScale(1 + PULSE_SWELL * std::sin(pulsePhase));
@@ -191,6 +200,7 @@ void Mouth::reelIn() {
 }
 
 void Mouth::gape() {
+    int& framesAgape = animCounter1;
     if (framesAgape < GAPE_FRAMES) {
         opening() += (GAPE_GOAL - opening()) / 10;
         if (opening() >= WIDE_OPEN) {
@@ -232,7 +242,7 @@ void Mouth::updateScreenPosition(const Rect& camera) {
 void Mouth::drawTongue() {
     Graphics& graphics = tongueContainer->graphics;
     graphics.clear();
-    graphics.lineStyle(TONGUE_WIDTH, TONGUE_COLOR);
+    graphics.lineStyle(TONGUE_WIDTH, TONGUE_COLOR, 1, Graphics::Caps::Square);
     graphics.moveTo(position() - tip());
     graphics.lineTo({0, 0});
 }

@@ -37,6 +37,7 @@ private:
 
     /// Where to aim at the nearest target on screen.
     std::optional<Vec2> findAimPoint() const;
+    void checkTarget();
     void selectTarget();
     void flyOut();
     void pulse();
@@ -48,12 +49,13 @@ private:
     /// 0 is shut, 1.5 wide open.
     double& opening() { return entitySprite->scaleY; }
 
-    Vec2 target;
-    int framesAtTarget = 0;
-    double pulsePhase = 0;  // rad
+    double targetXPos = 0;  // where the tip flies, world px
+    double targetYPos = 0;
+    int counter1 = 0;     // frames that the tip has spent at its target
+    double counter2 = 0;  // phase of the hit pulse, rad
 
     bool ANIMATION = false;
-    int framesAgape = 0;
+    int animCounter1 = 0;  // frames that the gape has been held wide open
 
     ClipPtr tongueContainer;
     ClipPtr tongueSprite;

@@ -30,7 +30,6 @@ enum Fields {
     NameInWidth,  // parameter 2 of the instance name
     NameInHeight,
     NameInType,
-    Route,  // parameter 2 in `width`, parameter 4 in `height`
 };
 
 struct RecordRow {
@@ -91,7 +90,7 @@ constexpr RecordRow RECORDS[] = {
     {"HigherGravityArea", HAZARDS, CollisionType::HigherGravityArea, Full},
     {"InstantDeathArea", HAZARDS, CollisionType::InstantDeathArea, Full},
     {"GrinderCollisionSprite", HAZARDS, CollisionType::Grinder, Point},
-    {"PlatformCollisionSprite", HAZARDS, CollisionType::Platform, Route},
+    {"PlatformCollisionSprite", HAZARDS, CollisionType::Platform, NameInWidth},
     {"SandCollisionArea", HAZARDS, CollisionType::Sand, Full},
     {"StickyCollisionArea", HAZARDS, CollisionType::StickyArea, HalfAngle},
     {"WaterCollisionArea", HAZARDS, CollisionType::Water, Full},
@@ -174,10 +173,6 @@ GenericScript makeRecord(const RecordRow& row, const Clip& stage, Clip& placed) 
             break;
         case NameInType:
             record.type = parameter;
-            break;
-        case Route:
-            record.width = parameter;
-            record.height = ScriptManager::getFourthParamValue(placed.name);
             break;
     }
     return record;

@@ -39,8 +39,8 @@ LevelCollision& findAcid(const Level& level) {
 }  // namespace
 
 SewerRoutine::SewerRoutine(Level& level)
-    : level(level),
-      acidCollision(findAcid(level)),
+    : acidCollision(findAcid(level)),
+      level(level),
       acidLight(level.levelStage->child("acidLight")) {}
 
 void SewerRoutine::update() {

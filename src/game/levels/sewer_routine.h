@@ -12,6 +12,9 @@ public:
     /// Takes the level's first acid pool. Throws `AssetError` if there is none.
     explicit SewerRoutine(Level& level);
 
+    /// Its `yPos` is the surface.
+    LevelCollision& acidCollision;
+
     void update();
 
     /// A restore begins.
@@ -27,8 +30,6 @@ private:
     void placeLight();
 
     Level& level;
-    /// Its `yPos` is the surface.
-    LevelCollision& acidCollision;
     Clip& acidLight;
     bool ACID_COLLISION_IS_MOVING = false;
     /// The acid is then well below the checkpoint too, and the restore leaves it alone.

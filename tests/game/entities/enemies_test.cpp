@@ -192,6 +192,7 @@ TEST_F(EnemyTest, AFishIsSlowToNoticeAndNeverChargesFarFromHome) {
     ASSERT_GT(hoverUntilIt(IsWalkingState, home + Vec2{120, 0}, 40), 0);
     EXPECT_NEAR(distance(enemy()->position(), home), 72, 8);
     EXPECT_FALSE(hero().dead);
+    EXPECT_EQ(enemy()->counter1, 0) << "it is just as slow to notice the next time";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/entities/enemies/enemies_manager.h"
+#include "game/levels/collisions/button_gate.h"
 #include "support/level_fixture.h"
 
 namespace morvane {
@@ -104,6 +105,26 @@ TEST_F(MouthTest, AWallStopsItForOnePulse) {
     EXPECT_EQ(framesUntilState(IsComingInState), 11);
     ASSERT_GE(framesUntilState(IsClosedState), 0);
     EXPECT_EQ(meals(), 0);
+}
+
+TEST_F(MouthTest, AGateButtonIsATargetUntilItIsStruckAndTheNearestTargetWins) {
+    map.point("ButtonGateButtonSprite", 160, 310).point("ButtonGateGateScriptSprite", 600, 200);
+    play();
+    const ButtonGateCollision& button = *hazards<ButtonGateCollision>()[0];
+    EXPECT_TRUE(mouth().IS_TARGET_ON);
+    putBait({-50, -100});
+    putBait({-40, -40});
+
+    lick();
+    EXPECT_FALSE(enemies()[1]);
+    EXPECT_TRUE(button.isTongueCollision());
+    lick();
+    EXPECT_FALSE(button.isTongueCollision());
+    EXPECT_TRUE(enemies()[0]);
+    lick();
+    EXPECT_FALSE(enemies()[0]);
+    frames(1);
+    EXPECT_FALSE(mouth().IS_TARGET_ON);
 }
 
 TEST_F(MouthTest, DeathLetsTheCatchGo) {

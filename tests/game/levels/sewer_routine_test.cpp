@@ -1,4 +1,6 @@
 #include "engine/assets/asset_error.h"
+#include "engine/assets/library.h"
+#include "game/entities/particles/particles_manager.h"
 #include "support/level_fixture.h"
 
 namespace morvane {
@@ -91,6 +93,19 @@ TEST_F(SewerTest, ADeathFarBelowTheCheckpointLeavesTheAcidWhereItWas) {
     const double atDeath = surface();
     dieAndReturn();
     EXPECT_NEAR(surface(), atDeath, 16);
+}
+
+TEST_F(SewerTest, FizzRisesToWhereTheAcidIsNowAndDoesNotFade) {
+    playOverAcid();
+    for (const double now : {ACID_Y + 60, ACID_Y - 60}) {
+        const ClipPtr bubble = makeClip("FizzleParticle");
+        level().particlesManager->pushParticle(
+            bubble, {.position = {320, ACID_Y + 120}, .friction = 0.95, .foo = ACID_Y + 8});
+        surface() = now;
+        ASSERT_GT(framesUntil([&] { return !bubble->parent(); }, 200), 0);
+        EXPECT_NEAR(bubble->y, now + 16 + 2, 2) << "last seen within a step of its end";
+        EXPECT_EQ(bubble->alpha, 1);
+    }
 }
 
 TEST_F(SewerTest, ASewerWithoutAcidIsRefused) {

@@ -147,7 +147,13 @@ void PatrollingEnemy::charge(Vec2 hero) {
 
     int& framesOffLeash = counter1;
     const Vec2 leashed = species.leash == Leash::Hero ? hero : position();
-    if (distance(leashed, home()) > 2 * range && ++framesOffLeash > species.giveUpDelay) {
+    if (distance(leashed, home()) <= 2 * range) {
+        return;
+    }
+    // A fish must leave the count at 0: wandering, it would take it for frames in sight.
+    if (framesOffLeash < species.giveUpDelay) {
+        ++framesOffLeash;
+    } else {
         animationManager.performAction(EndAction);
     }
 }

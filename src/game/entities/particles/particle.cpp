@@ -1,12 +1,28 @@
 #include "game/entities/particles/particle.h"
 
 #include "game/entities/particles/particle_kinds.h"
+#include "game/utils.h"
 
 namespace morvane {
 
+void Particle::assignNewValues(ClipPtr clip, Vec2 at, Vec2 velocity, double newFriction) {
+    removeSprite();
+    particleSprite = std::move(clip);
+    Utils::world->addChild(particleSprite);
+    kind = findParticleKind(particleSprite->symbolName());
+    xPos = originalXPos = at.x;
+    yPos = originalYPos = at.y;
+    xVel = velocity.x;
+    yVel = velocity.y;
+    friction = newFriction;
+    dead = false;
+}
+
 void Particle::update(Level& level) {
-    velocity *= friction;
-    position += velocity;
+    xVel *= friction;
+    yVel *= friction;
+    xPos += xVel;
+    yPos += yVel;
     if (kind) {
         kind->rule(*this, level);
     }
@@ -16,6 +32,18 @@ void Particle::removeSprite() {
     if (particleSprite) {
         particleSprite->removeFromParent();
         particleSprite.reset();
+    }
+}
+
+void Particle::stopSprite() {
+    if (awaitsEndFrame()) {
+        particleSprite->stop();
+    }
+}
+
+void Particle::playSprite() {
+    if (awaitsEndFrame()) {
+        particleSprite->play();
     }
 }
 

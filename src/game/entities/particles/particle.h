@@ -13,9 +13,12 @@ struct Particle {
     ClipPtr particleSprite;
     /// Null for a symbol that has no rule.
     const ParticleKind* kind = nullptr;
-    Vec2 position;  // world px
-    Vec2 spawnPoint;
-    Vec2 velocity;  // px per frame
+    double xPos = 0;  // world px
+    double yPos = 0;
+    double originalXPos = 0;  // where it was pushed
+    double originalYPos = 0;
+    double xVel = 0;  // px per frame
+    double yVel = 0;
     double friction = 1;
     bool dead = false;
     /// Their meaning depends on the kind: see particle_kinds.cpp.
@@ -25,8 +28,17 @@ struct Particle {
     /// A phase that carries over from one particle in this record to the next.
     double counter = 0;
 
+    Vec2 position() const { return {xPos, yPos}; }
+
+    /// Ends the particle that the record holds, and puts `clip` on top of the world layer.
+    void assignNewValues(ClipPtr clip, Vec2 at, Vec2 velocity, double newFriction);
     void update(Level& level);
+    void updateScreenPosition() { particleSprite->placeAt(position()); }
     void removeSprite();
+    void stopSprite();
+    void playSprite();
+
+private:
     /// Whether its clip has yet to reach the frame that ends it. A pause must hold such a clip.
     bool awaitsEndFrame() const;
 };

@@ -5,8 +5,9 @@
 #include "engine/math/scalar.h"
 #include "game/entities/hero.h"
 #include "game/entities/particles/particles_manager.h"
-#include "game/levels/collisions/collisions_manager.h"
+#include "game/levels/collisions/level_collision.h"
 #include "game/levels/level.h"
+#include "game/levels/sewer_routine.h"
 #include "game/levels/world_layer.h"
 
 namespace morvane {
@@ -29,13 +30,13 @@ void fanBubble(Particle& particle, Level&) {
     const double swayCenter = particle.foo;
     const double streamTop = particle.foo2;
     double& sway = particle.counter;
-    particle.velocity.y -= 0.5 + (1.5 - particle.particleSprite->scaleX) / 2;
+    particle.yVel -= 0.5 + (1.5 - particle.particleSprite->scaleX) / 2;
     sway += 0.1;
     if (sway >= 2 * PI) {
         sway -= 2 * PI;
     }
-    particle.position.x = swayCenter + std::sin(sway) * particle.particleSprite->width();
-    if (particle.position.y < streamTop) {
+    particle.xPos = swayCenter + std::sin(sway) * particle.particleSprite->width();
+    if (particle.yPos < streamTop) {
         fade(particle, 0.1);
     }
 }
@@ -44,25 +45,25 @@ void burnSmoke(Particle& particle, Level&) {
     const double extraRise = particle.foo;
     double& sway = particle.foo2;
     const int frame = particle.particleSprite->currentFrame();
-    particle.position.y -= 0.6 + extraRise - frame / 60.0;
+    particle.yPos -= 0.6 + extraRise - frame / 60.0;
     sway += 0.1;
-    particle.position.x = particle.spawnPoint.x + std::sin(sway) * 8;
+    particle.xPos = particle.originalXPos + std::sin(sway) * 8;
     particle.dead = frame >= particle.kind->endFrame;
 }
 
 void deadSlimePiece(Particle& particle, Level& level) {
-    particle.velocity.x = std::clamp(particle.velocity.x, -SLIME_SPEED, SLIME_SPEED);
-    particle.dead = !level.camera.contains(particle.position);
-    particle.velocity.y += HEAVY_FALL;
+    particle.xVel = std::clamp(particle.xVel, -SLIME_SPEED, SLIME_SPEED);
+    particle.dead = !level.camera.contains(particle.position());
+    particle.yVel += HEAVY_FALL;
 }
 
 void riseOffScreen(Particle& particle, Level& level) {
-    particle.dead = particle.position.y < level.camera.y;
+    particle.dead = particle.yPos < level.camera.y;
 }
 
 void glassShard(Particle& particle, Level& level) {
-    particle.particleSprite->rotation += 4 * particle.velocity.x;
-    particle.velocity.y += HEAVY_FALL;
+    particle.particleSprite->rotation += 4 * particle.xVel;
+    particle.yVel += HEAVY_FALL;
     riseOffScreen(particle, level);
 }
 
@@ -79,16 +80,15 @@ void fizz(Particle& particle, Level& level) {
     const double surface = particle.foo;  // 0 where there is none
     const double left = particle.foo2;
     const double right = particle.foo3;
-    const Vec2 position = particle.position;
-    particle.dead = left > 0 && right > 0 && (position.x < left || position.x > right);
-    particle.velocity.y -= 0.2;
+    particle.dead = left > 0 && right > 0 && (particle.xPos < left || particle.xPos > right);
+    particle.yVel -= 0.2;
     if (surface == 0) {
         fade(particle, 0.02);
     } else if (level.LEVEL_TYPE == Level::SEWER) {
-        particle.dead |= position.y < level.collisionsManager->getAcidCollision()->yPos + 16;
+        particle.dead |= particle.yPos < level.sewerRoutine->acidCollision.yPos + 16;
     } else {
         particle.particleSprite->alpha -= 0.005;
-        particle.dead |= position.y < surface;
+        particle.dead |= particle.yPos < surface;
     }
 }
 
@@ -99,10 +99,11 @@ void heroEcho(Particle& particle, Level&) {
 }
 
 void homingSpark(Particle& particle) {
-    const Vec2 way = Vec2{particle.foo2, particle.foo3} - particle.position;
+    const Vec2 way = Vec2{particle.foo2, particle.foo3} - particle.position();
     const double length = way.length();
     if (length > 0) {
-        particle.position += way * (2 / length);
+        particle.xPos += way.x * (2 / length);
+        particle.yPos += way.y * (2 / length);
     }
     particle.dead = length < 8;
 }
@@ -110,7 +111,7 @@ void homingSpark(Particle& particle) {
 // A rule pushes its trail last: in a full pool the push may take this very record.
 void fallingSpark(Particle& particle, Level& level) {
     double& fadeNow = particle.foo2;
-    particle.velocity.y += 0.05;
+    particle.yVel += 0.05;
     if (fadeNow > 0) {
         fadeNow = 0;
         fade(particle, 0.25);
@@ -119,7 +120,7 @@ void fallingSpark(Particle& particle, Level& level) {
     }
     const ClipPtr clip = particle.particleSprite;
     level.particlesManager->pushParticle(makeClip("LightningShadowParticleSprite"),
-                                         {.position = particle.position, .friction = 0});
+                                         {.position = particle.position(), .friction = 0});
     clip->bringToFront();
 }
 
@@ -138,39 +139,38 @@ void sparkTrail(Particle& particle, Level&) {
 }
 
 void sandGrain(Particle& particle, Level& level) {
-    particle.velocity.y += LIGHT_FALL;
-    particle.dead = particle.position.y > particle.spawnPoint.y;
+    particle.yVel += LIGHT_FALL;
+    particle.dead = particle.yPos > particle.originalYPos;
     ClipPtr trail = makeClip("SandParticleShadowSprite");
     trail->alpha = particle.particleSprite->alpha;
     trail->setScale(particle.particleSprite->scaleX);
     level.particlesManager->pushParticle(
-        trail, {.position = particle.position, .toBack = true, .foo = randomBetween(0, PI)});
+        trail, {.position = particle.position(), .toBack = true, .foo = randomBetween(0, PI)});
 }
 
 void sandTrail(Particle& particle, Level&) {
     double& sway = particle.foo;
     fade(particle, 0.1);
     sway += 0.05;
-    particle.position.x =
-        particle.spawnPoint.x + std::sin(sway) * particle.particleSprite->scaleX * 8;
+    particle.xPos = particle.originalXPos + std::sin(sway) * particle.particleSprite->scaleX * 8;
 }
 
 void slimeBlob(Particle& particle, Level& level) {
-    particle.velocity.y += level.NORMAL_GRAVITY ? HEAVY_FALL : -HEAVY_FALL;
-    particle.dead = level.hero->GetBody(particle.position) != nullptr;
+    particle.yVel += level.NORMAL_GRAVITY ? HEAVY_FALL : -HEAVY_FALL;
+    particle.dead = level.hero->GetBody(particle.position()) != nullptr;
 }
 
 void slimeDroplet(Particle& particle, Level&) {
-    particle.velocity = {std::clamp(particle.velocity.x, -SLIME_SPEED, SLIME_SPEED),
-                         std::clamp(particle.velocity.y, -SLIME_SPEED, SLIME_SPEED) + LIGHT_FALL};
+    particle.xVel = std::clamp(particle.xVel, -SLIME_SPEED, SLIME_SPEED);
+    particle.yVel = std::clamp(particle.yVel, -SLIME_SPEED, SLIME_SPEED) + LIGHT_FALL;
     fade(particle, 0.05);
 }
 
 void waterDrop(Particle& particle, Level&) {
     const double surface = particle.foo;
     double& framesSinceTurn = particle.foo2;
-    particle.velocity.y += HEAVY_FALL;
-    particle.dead = particle.position.y > surface;
+    particle.yVel += HEAVY_FALL;
+    particle.dead = particle.yPos > surface;
     if (++framesSinceTurn > 2) {
         framesSinceTurn = 0;
         particle.particleSprite->rotation += 90;
@@ -178,8 +178,8 @@ void waterDrop(Particle& particle, Level&) {
 }
 
 void glueDrop(Particle& particle, Level& level) {
-    particle.velocity.y += HEAVY_FALL;
-    particle.dead = level.hero->GetBody(particle.position) != nullptr;
+    particle.yVel += HEAVY_FALL;
+    particle.dead = level.hero->GetBody(particle.position()) != nullptr;
 }
 
 constexpr ParticleKind KINDS[] = {

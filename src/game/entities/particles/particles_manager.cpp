@@ -2,9 +2,7 @@
 
 #include <bit>
 
-#include "game/entities/particles/particle_kinds.h"
 #include "game/levels/world_layer.h"
-#include "game/utils.h"
 
 namespace morvane {
 
@@ -35,22 +33,13 @@ void ParticlesManager::pushParticle(ClipPtr clip, const ParticleStart& start) {
     live[index / WORD_BITS] |= std::uint64_t{1} << (index % WORD_BITS);
 
     Particle& particle = particles[index];
-    particle.removeSprite();
-    Utils::world->addChild(clip);
+    particle.assignNewValues(std::move(clip), start.position, start.velocity, start.friction);
+    particle.foo = start.foo;
+    particle.foo2 = start.foo2;
+    particle.foo3 = start.foo3;
     if (start.toBack) {
-        sendBehindSprites(*clip);
+        sendBehindSprites(*particle.particleSprite);
     }
-    const ParticleKind* kind = findParticleKind(clip->symbolName());
-    particle = {.particleSprite = std::move(clip),
-                .kind = kind,
-                .position = start.position,
-                .spawnPoint = start.position,
-                .velocity = start.velocity,
-                .friction = start.friction,
-                .foo = start.foo,
-                .foo2 = start.foo2,
-                .foo3 = start.foo3,
-                .counter = particle.counter};
 }
 
 void ParticlesManager::update() {
@@ -63,23 +52,15 @@ void ParticlesManager::update() {
 }
 
 void ParticlesManager::updateScreenPositions(const Rect& /*camera*/) {
-    forEachLive([](Particle& particle) { particle.particleSprite->placeAt(particle.position); });
+    forEachLive([](Particle& particle) { particle.updateScreenPosition(); });
 }
 
 void ParticlesManager::stopAllSprites() {
-    forEachLive([](Particle& particle) {
-        if (particle.awaitsEndFrame()) {
-            particle.particleSprite->stop();
-        }
-    });
+    forEachLive([](Particle& particle) { particle.stopSprite(); });
 }
 
 void ParticlesManager::playAllSprites() {
-    forEachLive([](Particle& particle) {
-        if (particle.awaitsEndFrame()) {
-            particle.particleSprite->play();
-        }
-    });
+    forEachLive([](Particle& particle) { particle.playSprite(); });
 }
 
 void ParticlesManager::deleteParticles() {

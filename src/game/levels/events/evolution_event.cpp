@@ -44,44 +44,46 @@ constexpr int SIGN_AFTER = 6;
 }  // namespace
 
 EvolutionEvent::EvolutionEvent(Level& level, const GenericScript& /*script*/)
-    : LevelEvent(level), pulseLength(FIRST_PULSE), body(createStaticBox(WALL_CENTER, WALL)) {
+    : LevelEvent(level), counter2(FIRST_PULSE), body(createStaticBox(WALL_CENTER, WALL)) {
     userData(*body).isParticlesGround = true;
 }
 
 void EvolutionEvent::update() {
     switch (phase) {
-        case Phase::Idle:
+        case Phase::IDLE:
             if (level.hero->getMidPosition().x > START_X) {
                 start();
             }
             break;
-        case Phase::Settling:
-            if (++counter > SETTLE_TIME) {
-                counter = 0;
-                phase = Phase::Digesting;
+        case Phase::STARTED:
+            if (++counter1 > SETTLE_TIME) {
+                counter1 = 0;
+                phase = Phase::IS_WAITING;
                 digest();
             }
             break;
-        case Phase::Digesting:
+        case Phase::IS_WAITING:
             digest();
             break;
-        case Phase::Evolving:
+        case Phase::IS_EVOLVING:
             evolve();
             break;
     }
 }
 
 void EvolutionEvent::start() {
-    phase = Phase::Settling;
+    phase = Phase::STARTED;
     Utils::IsEvent = true;
     level.hero->animationManager.performAction(AnimationManager::BlockAction);
     level.hud->startCutScene();
 }
 
 void EvolutionEvent::digest() {
-    if (++counter >= FLATTEN_FRAME) {
+    const int pulseFrame = ++counter1;
+    const int pulseLength = counter2;
+    if (pulseFrame >= FLATTEN_FRAME) {
         level.hero->splat();
-        if (counter >= pulseLength) {
+        if (pulseFrame >= pulseLength) {
             endPulse();
         }
     }
@@ -91,22 +93,24 @@ void EvolutionEvent::digest() {
 }
 
 void EvolutionEvent::endPulse() {
+    int& pulseLength = counter2;
+    int& quickPulses = counter3;
     pulseLength = std::max(pulseLength - PULSE_QUICKENING, QUICKEST_PULSE);
     if (pulseLength == QUICKEST_PULSE && ++quickPulses > QUICK_PULSES) {
-        phase = Phase::Evolving;
+        phase = Phase::IS_EVOLVING;
         pushOutline();
     }
     level.hero->unsplat();
     SoundSystem::PlaySound("digest");
-    counter = 0;
+    counter1 = 0;
 }
 
 void EvolutionEvent::evolve() {
-    if (++counter == GAPE_FRAME) {
+    if (++counter1 == GAPE_FRAME) {
         level.hero->openMouthAnimation();
-    } else if (std::ranges::count(HOP_FRAMES, counter) > 0) {
+    } else if (std::ranges::count(HOP_FRAMES, counter1) > 0) {
         level.hero->jumpImpulse();
-    } else if (counter >= EVOLVE_TIME) {
+    } else if (counter1 >= EVOLVE_TIME) {
         finish();
     }
 }

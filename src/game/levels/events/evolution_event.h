@@ -13,7 +13,7 @@ public:
     void update() override;
 
 private:
-    enum class Phase { Idle, Settling, Digesting, Evolving };
+    enum class Phase { IDLE, STARTED, IS_WAITING, IS_EVOLVING };
 
     void start();
     void digest();
@@ -23,10 +23,10 @@ private:
     void pushBubble();
     void pushOutline();
 
-    Phase phase = Phase::Idle;
-    int counter = 0;  // frames in this phase, or in this pulse
-    int pulseLength;  // frames
-    int quickPulses = 0;
+    Phase phase = Phase::IDLE;
+    int counter1 = 0;  // frames in this phase, or in this pulse
+    int counter2;      // the length of this pulse, in frames
+    int counter3 = 0;  // pulses at the quickest
     /// The unseen wall that keeps the hero in the scene.
     OwnedBody body;
 };

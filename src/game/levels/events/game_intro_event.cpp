@@ -11,8 +11,8 @@ namespace {
 
 // In frames.
 constexpr int LAUNCH_FRAME = 60;
-constexpr int WAIT_TIME = 90;
-constexpr int HOLD_TIME = 90;
+constexpr int WAIT_FRAMES = 90;
+constexpr int HOLD_FRAMES = 90;
 
 // From the camera as the level left it: over the hero, at the map's top left.
 constexpr Vec2 DROP_START{480, 79};
@@ -35,13 +35,13 @@ GameIntroEvent::GameIntroEvent(Level& level, const GenericScript& /*script*/)
 
 void GameIntroEvent::update() {
     switch (phase) {
-        case Phase::Waiting:
+        case Phase::WAIT_TIME:
             wait();
             break;
-        case Phase::Scrolling:
+        case Phase::CAMERA_SCROLL:
             scroll();
             break;
-        case Phase::Holding:
+        case Phase::BLOCK_HERO_FLAG:
             hold();
             break;
     }
@@ -53,8 +53,8 @@ void GameIntroEvent::wait() {
         level.hud->startCutScene();
     }
     level.hero->setActive(false);
-    if (++counter > WAIT_TIME) {
-        phase = Phase::Scrolling;
+    if (++counter > WAIT_FRAMES) {
+        phase = Phase::CAMERA_SCROLL;
     } else if (counter == LAUNCH_FRAME) {
         const Vec2 corner = level.camera.topLeft();
         level.particlesManager->pushParticle(
@@ -70,7 +70,7 @@ void GameIntroEvent::scroll() {
     cameraXPos = std::max(cameraXPos - SCROLL_SPEED, 0.0);
     if (cameraXPos == 0) {
         counter = 0;
-        phase = Phase::Holding;
+        phase = Phase::BLOCK_HERO_FLAG;
         level.hero->maxYVel = FALL_SPEED;
         level.hero->setActive(true);
         level.CENTER_CAMERA = true;
@@ -78,7 +78,7 @@ void GameIntroEvent::scroll() {
 }
 
 void GameIntroEvent::hold() {
-    if (++counter > HOLD_TIME) {
+    if (++counter > HOLD_FRAMES) {
         level.hud->endCutScene();
         level.hero->animationManager.performAction(AnimationManager::UnblockAction);
         level.CENTER_CAMERA = false;

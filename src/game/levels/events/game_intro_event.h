@@ -12,14 +12,14 @@ public:
     void update() override;
 
 private:
-    enum class Phase { Waiting, Scrolling, Holding };
+    enum class Phase { WAIT_TIME, CAMERA_SCROLL, BLOCK_HERO_FLAG };
 
     void wait();
     void scroll();
     void hold();
     void imposeCamera();
 
-    Phase phase = Phase::Waiting;
+    Phase phase = Phase::WAIT_TIME;
     int counter = 0;  // frames in this phase
     double cameraXPos;
 };

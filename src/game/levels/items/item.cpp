@@ -16,7 +16,9 @@ constexpr int FRAMES_PER_FADE_STEP = 3;
 }  // namespace
 
 Item::Item(const Kind& kind, Vec2 center)
-    : aabb(Rect::around(center, HALF_SIZE, HALF_SIZE)),
+    : xPos(center.x),
+      yPos(center.y),
+      aabb(Rect::around(center, HALF_SIZE, HALF_SIZE)),
       bit(kind.bit),
       itemSprite(addToWorld(kind.symbol, center)) {
     itemSprite->alpha = 0;
@@ -30,11 +32,12 @@ void Item::update(const Rect& camera) {
     cull(*itemSprite, aabb, camera);
 }
 
-void Item::collected(Level& level) const {
+void Item::collected(Level& level) {
     SoundSystem::PlaySound("point");
+    destroy = true;
     Utils::PlayerItems |= bit;
     level.particlesManager->pushParticle(makeClip("PointGetParticleSprite"),
-                                         {.position = aabb.center(), .friction = 0});
+                                         {.position = {xPos, yPos}, .friction = 0});
 }
 
 }  // namespace morvane

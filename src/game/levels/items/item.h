@@ -22,11 +22,16 @@ public:
     Item(const Kind& kind, Vec2 center);
 
     void update(const Rect& camera);
-    void collected(Level& level) const;
+    void collected(Level& level);
+    void deleteItem() { itemSprite.reset(); }
     void stopSprite() { itemSprite->stop(); }
     void playSprite() { itemSprite->play(); }
 
+    const double xPos;  // its centre
+    const double yPos;
     const Rect aabb;
+    /// Raised once it is taken.
+    bool destroy = false;
 
 private:
     int bit;

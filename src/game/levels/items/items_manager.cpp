@@ -24,6 +24,9 @@ void ItemsManager::update() {
         item->update(level.camera);
         if (level.hero->aabb.intersects(item->aabb)) {
             item->collected(level);
+        }
+        if (item->destroy) {
+            item->deleteItem();
             item.reset();
         }
     }

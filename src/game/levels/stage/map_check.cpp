@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/levels/script_manager.h"
+#include "game/levels/world_layer.h"
 
 namespace morvane {
 namespace {
@@ -20,11 +21,6 @@ Rect boxAround(const Clip& device) {
     const Rect natural = device.localBounds();
     return Rect::around(device.position(), std::abs(natural.width * device.scaleX) / 2,
                         std::abs(natural.height * device.scaleY) / 2);
-}
-
-/// A marker's box, as devices read it: from its point on.
-Rect boxFrom(const Clip& marker) {
-    return {marker.x, marker.y, marker.width(), marker.height()};
 }
 
 class Checker {
@@ -96,7 +92,7 @@ private:
         std::vector<const Clip*> found;
         for (const std::string_view symbol : symbols) {
             std::ranges::copy_if(all(symbol), std::back_inserter(found), [&](const Clip* marker) {
-                return boxFrom(*marker).intersects(boxAround(device));
+                return markerBox(*marker).intersects(boxAround(device));
             });
         }
         return found;
