@@ -5,7 +5,7 @@
 
 #include "engine/display/graphics.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): Cairo's own name
 
 namespace morvane {
 

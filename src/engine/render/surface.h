@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-struct _cairo_surface;
+struct _cairo_surface;  // NOLINT(bugprone-reserved-identifier): Cairo's own name
 
 namespace morvane {
 

@@ -91,7 +91,7 @@ void fillPolygon(Graphics& graphics, std::span<const Vec2> corners, Color color,
 
 std::vector<Vec2> trace(const Silhouette& silhouette, const Crescent& crescent) {
     const int steps = whole((crescent.to - crescent.from) / ARC_STEP) + 2;
-    std::vector<Vec2> corners(2 * (steps + 1));
+    std::vector<Vec2> corners(2 * (static_cast<std::size_t>(steps) + 1));
     for (int i = 0; i <= steps; ++i) {
         const double along = static_cast<double>(i) / steps;
         const double angle = std::lerp(crescent.from, crescent.to, along);

@@ -20,7 +20,8 @@ constexpr Color FLICKER_COLOR = 0x00FFFF;
 
 void fillWithNoise(std::vector<int>& row, double featureSize, int seed, Vec2 offset) {
     for (std::size_t i = 0; i < row.size(); ++i) {
-        const double noise = gradientNoise(Vec2{i + offset.x, offset.y} / featureSize, seed);
+        const Vec2 at = offset + Vec2{static_cast<double>(i), 0};
+        const double noise = gradientNoise(at / featureSize, seed);
         row[i] = nearest(MID_GREY + noise * (WHITE - MID_GREY));
     }
 }

@@ -10,7 +10,7 @@ void StateMachineNew::setRule(const std::string& from, const std::string& action
 }
 
 void StateMachineNew::setFunctionToState(const std::string& state, std::function<void()> onEntry) {
-    functionsDictionary.try_emplace(state, std::move(onEntry));
+    functionsDictionary.insert({state, std::move(onEntry)});
 }
 
 void StateMachineNew::setState(const std::string& state) {

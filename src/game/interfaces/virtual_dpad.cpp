@@ -153,7 +153,7 @@ void VirtualDPad::steer(const TouchEvent& touch) {
     if (!isInLeftHalf(touch)) {
         return;
     }
-    const bool toLeft = gameX(touch) <= rightButton->x - PAD_GAP / 2;
+    const bool toLeft = gameX(touch) <= rightButton->x - PAD_GAP / 2.0;
     if (toLeft) {
         level.leftDown();
         level.rightUp();

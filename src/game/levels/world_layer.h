@@ -15,7 +15,7 @@ public:
     OwnedClip() = default;
     OwnedClip(ClipPtr clip) : clip(std::move(clip)) {}
     OwnedClip(OwnedClip&&) = default;
-    OwnedClip& operator=(OwnedClip&& other) {
+    OwnedClip& operator=(OwnedClip&& other) noexcept {
         reset();
         clip = std::move(other.clip);
         return *this;
