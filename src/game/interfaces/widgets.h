@@ -14,4 +14,10 @@ Vec2 notchMargin();
 /// A disabled button is dim and takes no touches.
 void setEnabled(DisplayObject& button, bool enabled);
 
+/// Hears the back key for as long as the result is kept.
+[[nodiscard]] Subscription onBackKey(std::function<void()> handler);
+
+/// Once a frame: the scene's `light_1` and `light_2` dim a little, or come back.
+void flickerLamps(const Clip& scene);
+
 }  // namespace morvane

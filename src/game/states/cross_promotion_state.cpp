@@ -70,11 +70,7 @@ void CrossPromotionState::enterState(Game& game) {
 
     listeners.push_back(frame->onClick([this] { gotoLink(); }));
     listeners.push_back(close->onClick([this] { closeBanner(); }));
-    listeners.push_back(Utils::rootStage->keyDown.subscribe([this](int key) {
-        if (key == KEY_BACK) {
-            closeBanner();
-        }
-    }));
+    listeners.push_back(onBackKey([this] { closeBanner(); }));
     game.enterCrossPromotionState();
 }
 

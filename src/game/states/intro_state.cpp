@@ -58,8 +58,8 @@ constexpr int LETTERS_RISE_FRAMES = 12;
 
 constexpr const char* NEON = "gfxHandle.gfxHandle.neon";
 constexpr const char* CROW = "gfxHandle.gfxHandle.crow";
-constexpr const char* SHOWN_ON_WAKING[] = {"eyes", "waterfall", "glow",
-                                           "slimeAwake", "fade", "floor"};
+constexpr const char* SHOWN_ON_WAKING[] = {"eyes",       "waterfall", "glow",
+                                           "slimeAwake", "fade",      "floor"};
 
 void hideAtStart(Clip& clip) {
     clip.visible = false;
@@ -89,11 +89,7 @@ void IntroState::enterState(Game& game) {
         choice = CHOICE_SKIPPED;
         SoundSystem::StopMusic();
     });
-    keyListener = Utils::rootStage->keyDown.subscribe([this](int key) {
-        if (key == KEY_BACK) {
-            skip.skip();
-        }
-    });
+    keyListener = onBackKey([this] { skip.skip(); });
     game.enterIntroState();
 }
 
@@ -101,7 +97,7 @@ void IntroState::updateState(Game& game) {
     skip.countUpdate();
     ++phaseFrame;
     runPhase();
-    flicker();
+    flickerLamps(*hall);
     game.updateIntroState();
 }
 
@@ -309,13 +305,6 @@ void IntroState::floatLetters() {
     sway += LETTERS_SWAY_STEP;
     letters.x = whole(LETTERS_START.x - LETTERS_SWAY * std::sin(sway));
     letters.y -= LETTERS_SPEED;
-}
-
-void IntroState::flicker() {
-    Clip& first = hall->child("light_1");
-    const bool dim = first.alpha >= 1;
-    first.alpha = dim ? 0.95 : 1;
-    hall->child("light_2").alpha = dim ? 0.9 : 1;
 }
 
 }  // namespace morvane

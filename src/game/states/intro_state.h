@@ -38,7 +38,6 @@ private:
     void lookAround();
     void snore();
     void floatLetters();
-    void flicker();
 
     ClipPtr container;
     ClipPtr outside;

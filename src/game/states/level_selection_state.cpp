@@ -81,11 +81,7 @@ void LevelSelectionState::listen() {
         Clip& button = panel.child("skin_" + std::to_string(skin));
         listeners.push_back(button.onClick([this, skin, &button] { chooseSkin(skin, button); }));
     }
-    listeners.push_back(Utils::rootStage->keyDown.subscribe([this](int key) {
-        if (key == KEY_BACK) {
-            goBack();
-        }
-    }));
+    listeners.push_back(onBackKey([this] { goBack(); }));
 }
 
 void LevelSelectionState::refresh() {

@@ -3,6 +3,7 @@
 #include "engine/assets/library.h"
 #include "engine/math/scalar.h"
 #include "game/game.h"
+#include "game/interfaces/widgets.h"
 #include "game/sound_system.h"
 #include "game/utils.h"
 
@@ -39,11 +40,7 @@ void LogoState::enterState(Game& game) {
     logo = addLogoClip("TavroskLogo");
 
     skip.listen([this] { GET_OUT_FLAG = true; });
-    keyListener = Utils::rootStage->keyDown.subscribe([this](int key) {
-        if (key == KEY_BACK) {
-            skip.onClick();
-        }
-    });
+    keyListener = onBackKey([this] { skip.onClick(); });
     game.enterLogoState();
 }
 

@@ -39,11 +39,7 @@ void SettingsState::enterState(Game& game) {
         backClick.cancel();
         leave();
     });
-    keyListener = Utils::rootStage->keyDown.subscribe([this](int key) {
-        if (key == KEY_BACK) {
-            leave();
-        }
-    });
+    keyListener = onBackKey([this] { leave(); });
 
     game.enterSettingsState();
 }

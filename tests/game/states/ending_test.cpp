@@ -55,6 +55,15 @@ TEST(Ending, TheRecordPicksThePicturesAndTheAchievement) {
     }
 }
 
+TEST(Ending, SubmitsNothingToAServiceWithoutAchievements) {
+    Driver driver;
+    driver.games.hasAchievements = false;
+    Utils::Slot.levelItems.fill(0b111);
+    driver.game().cutTo(Screen::Ending);
+    EXPECT_TRUE(driver.findVisible("getaway"));
+    EXPECT_TRUE(driver.games.unlocked.empty());
+}
+
 TEST(Ending, TheBestOneShakesBlowsUpAndSaysThanks) {
     Driver driver;
     openEnding(driver, 60, 20);

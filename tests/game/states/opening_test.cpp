@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/assets/library.h"
 #include "engine/display/bitmap.h"
 #include "game/sound_system.h"
@@ -202,6 +204,22 @@ TEST(StripWipe, StartsItsStripsOneAfterAnotherByTheClock) {
             driver.clock.advance(1ms);
             EXPECT_TRUE(strip.isPlaying() && strip.visible);
         }
+    }
+}
+
+TEST(ClipScripts, CrowsAndEyesStartAnywhereInTheirRange) {
+    const Driver driver;
+    for (const auto& [symbol, scriptFrame, last] :
+         {std::tuple{"CrowStandingAnimation_16", 2, 89}, {"EyeAnimation_193", 1, 60}}) {
+        const ClipPtr clip = makeClip(symbol);
+        std::set<int> starts;
+        for (int round = 0; round < 2000; ++round) {
+            clip->gotoAndStop(last);
+            clip->gotoAndPlay(scriptFrame);
+            starts.insert(clip->currentFrame());
+        }
+        EXPECT_EQ(std::ssize(starts), last) << symbol;
+        EXPECT_EQ(*starts.rbegin(), last) << symbol;
     }
 }
 

@@ -19,9 +19,6 @@ constexpr double SQUASH_BELOW = 8;  // px above the floor
 constexpr int FIRST_REST[] = {15, 45};
 constexpr int LATER_REST[] = {60, 90};
 
-constexpr double LIGHT_1_DIMMED = 0.95;
-constexpr double LIGHT_2_DIMMED = 0.9;
-
 /// The frames of `SplashSlimeSprite`.
 enum Pose { RESTING = 1, SQUASHED, STRETCHED };
 
@@ -46,7 +43,7 @@ MenuBackground::MenuBackground()
 }
 
 void MenuBackground::update() {
-    flickerLamps();
+    flickerLamps(*panel);
     if (RAND_COUNTER_1-- < 0) {
         hop();
     }
@@ -56,13 +53,6 @@ void MenuBackground::update() {
 void MenuBackground::setSmallScreen() {
     slime_xPos = whole(1.1 * Utils::WIDTH - 0.5 * Utils::WIDTH);
     placeSlime();
-}
-
-void MenuBackground::flickerLamps() {
-    Clip& first = panel->child("light_1");
-    const bool dim = first.alpha == 1;
-    first.alpha = dim ? LIGHT_1_DIMMED : 1;
-    panel->child("light_2").alpha = dim ? LIGHT_2_DIMMED : 1;
 }
 
 void MenuBackground::hop() {

@@ -14,7 +14,6 @@ public:
     void setSmallScreen();
 
 private:
-    void flickerLamps();
     void hop();
     void placeSlime();
 
