@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/library.h"
+#include "support/scratch_folder.h"
 
 namespace morvane {
 
@@ -10,7 +11,6 @@ namespace morvane {
 class SampleArt {
 public:
     explicit SampleArt(const std::string& json);
-    ~SampleArt();
 
     /// A clip of the first symbol.
     ClipPtr make() const { return Clip::instantiate(*symbols.front()); }
@@ -18,7 +18,7 @@ public:
     std::vector<std::shared_ptr<Symbol>> symbols;
 
 private:
-    std::filesystem::path folder;
+    ScratchFolder folder;
 };
 
 }  // namespace morvane
