@@ -74,6 +74,18 @@ TEST_F(SewerTest, ItComesFasterFromFurtherBehindExceptAtTheTopAndStopsAtTheExit)
     EXPECT_EQ(riseFrom(600), 0);
 }
 
+TEST_F(SewerTest, TheAcidSpansAScreenWiderThanTheMap) {
+    options.width = 3840;
+    options.height = 1080;
+    playOverAcid();
+    frames(1);
+    ASSERT_LT(level().camera.x, 0);
+    const Rect picture =
+        level().collisionsManager->getAcidCollision()->levelCollisionSprite->bounds();
+    EXPECT_LE(picture.x, level().camera.x);
+    EXPECT_GE(picture.right(), level().camera.right());
+}
+
 TEST_F(SewerTest, ARestoreDrainsTheAcidToBelowTheCheckpoint) {
     playOverAcid();
     standOn(LEDGE);

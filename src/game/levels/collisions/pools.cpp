@@ -47,20 +47,24 @@ PoolCollision::PoolCollision(Level& level, const GenericScript& script,
     levelCollisionSprite->addChild(liquid);
 }
 
-void PoolCollision::addWaves(std::string_view waveSymbol) {
+void PoolCollision::addWaves(std::string_view waveSymbol, double overhang) {
+    const double span = width + overhang;
+    liquid->x = -overhang;
     liquid->y = WAVE_HEIGHT;
+    liquid->setWidth(span);
     liquid->setHeight(height - WAVE_HEIGHT);
 
     const ClipPtr strip = makeClip();
     // Blended like the liquid, or the two would meet in a seam.
     strip->blendMode = liquid->blendMode;
-    for (int i = 0; i < whole(width / WAVE_WIDTH) + 2; ++i) {
+    for (int i = 0; i < whole(span / WAVE_WIDTH) + 2; ++i) {
         const ClipPtr wave = makeClip(waveSymbol);
-        wave->x = i * wave->width();
+        wave->x = i * wave->width() - overhang;
         strip->addChild(wave);
     }
     const ClipPtr mask = makeClip("GenericMask");
-    mask->setWidth(width);
+    mask->x = -overhang;
+    mask->setWidth(span);
     mask->setHeight(height);
     levelCollisionSprite->addChild(strip);
     levelCollisionSprite->addChild(mask);
@@ -185,7 +189,9 @@ void WaterCollision::heroFizzleParticle(Vec2 at, Vec2 velocity) {
 AcidCollision::AcidCollision(Level& level, const GenericScript& script)
     : PoolCollision(level, script, "AcidAlphaLiquid") {
     aabb = killZone();
-    addWaves("AcidSprite");
+    // A screen that is wider than a sewer shows what lies left of the map.
+    const bool sewer = level.LEVEL_TYPE == Level::SEWER;
+    addWaves("AcidSprite", sewer ? std::max(0, Utils::WIDTH - level.LEVEL_WIDTH) : 0);
 }
 
 void AcidCollision::update() {

@@ -15,7 +15,8 @@ protected:
     PoolCollision(Level& level, const GenericScript& script, std::string_view liquidSymbol);
 
     /// Lowers the liquid's top edge and lays a strip of waves over it.
-    void addWaves(std::string_view waveSymbol);
+    /// The picture then reaches `overhang` pixels further left than the pool.
+    void addWaves(std::string_view waveSymbol, double overhang = 0);
     /// Places the picture, over everything else in the world layer.
     void placeOnTop();
     void bubbleNowAndThen();
