@@ -94,8 +94,12 @@ void Hero::updateScreenPosition(const Rect& camera) {
     entitySprite->graphics.clear();
     advanceGulp();
     if (!dead) {
-        drawSlime(entitySprite->graphics, outline(camera));
         placeFace();
+        for (const ClipPtr& eye : {eye1, eye2}) {
+            drawEyeStalk(entitySprite->graphics, getMidPosition() - camera.topLeft(),
+                         eye->bounds().center() - camera.topLeft());
+        }
+        drawSlime(entitySprite->graphics, outline(camera));
     }
     mouth->updateScreenPosition(camera);
 }

@@ -11,7 +11,8 @@ constexpr Color BODY = 0x76EA2F;
 constexpr Color SHADE = 0x2FA927;
 constexpr Color LIGHT = 0xC8FA6E;
 constexpr Color GLINT = 0xFFFFFF;
-constexpr double SKIN = 6;  // px, the width of the line around the ring
+constexpr double SKIN = 6;   // px, the width of the line around the ring
+constexpr double STALK = 4;  // px wide
 
 /// A sliver that follows the ring and tapers to both ends. Angles are degrees clockwise from the
 /// right; depths are shares of the way from the skin to the centre.
@@ -114,6 +115,12 @@ void drawSlime(Graphics& graphics, std::span<const Vec2> ring) {
     for (const Crescent& crescent : LIGHTING) {
         fillPolygon(graphics, trace(silhouette, crescent), crescent.color, crescent.alpha);
     }
+}
+
+void drawEyeStalk(Graphics& graphics, Vec2 middle, Vec2 eye) {
+    graphics.lineStyle(STALK, BODY);
+    graphics.moveTo(middle);
+    graphics.lineTo(eye);
 }
 
 }  // namespace morvane
