@@ -135,18 +135,22 @@ void drawWideMap(benchmark::State& state) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("morvane2-wide-" + std::to_string(getpid()) + ".tmx");
     repeatMap(assetFolder() / "maps" / "Stage19.tmx", static_cast<int>(state.range(0)), file);
-    Driver driver({.level = LEVEL, .map = file});
+    Driver driver({.level = LEVEL});
+    // More bodies make the same keys play out differently, so the slime is carried along its path.
+    const auto path = playRun(driver, recordingOf(LEVEL)).frames;
+    driver.startLevel(LEVEL, file);
     std::filesystem::remove(file);
-    const std::vector<Keys> recording = recordingOf(LEVEL);
+    std::size_t frame = 0;
     for (auto _ : state) {
-        driver.frames(1, recording[driver.frameCount()]);
+        driver.holdHeroAt(path.at(frame++).hero);
+        driver.frames(1);
         state.SetIterationTime(millisecondsFor([&] { driver.render(); }) / 1000);
     }
 }
 BENCHMARK(drawWideMap)
     ->Arg(1)
     ->Arg(10)
-    ->Iterations(300)
+    ->Iterations(1200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,9 @@
 #include "engine/assets/symbol.h"
 #include "engine/display/bitmap.h"
 #include "engine/display/stage.h"
+#include "engine/math/random.h"
+#include "engine/render/hard_light.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "support/sample_art.h"
 
@@ -84,6 +87,34 @@ TEST_F(Rendering, DrawingIntoABitmapIgnoresTheClipsOwnPlaceAndMayWait) {
     bitmap.draw(*clip);
     bitmap.draw(*clip, Matrix::translation(3, 0));
     EXPECT_EQ(lettersOf(bitmap, 0), "...RRGGBB.");
+}
+
+TEST_F(Rendering, ATileInHardLightLooksAsCairoDrawsTheSameImage) {
+    constexpr int SIDE = 64;
+    const auto noise = [](bool seeThrough) {
+        std::vector<std::uint32_t> pixels(SIDE * SIDE);
+        for (std::uint32_t& pixel : pixels) {
+            pixel =
+                static_cast<std::uint32_t>(randomUnit() * 0x1p32) | (seeThrough ? 0 : 0xFF000000);
+        }
+        return BitmapData::fromPixels(SIDE, SIDE, pixels);
+    };
+    seedRandom(1);
+    const Bitmap ground(noise(false));
+    Bitmap water(noise(true));
+    water.blendMode = BlendMode::HardLight;
+    BitmapData byCairo(SIDE, SIDE, false);
+    BitmapData byHand(SIDE, SIDE, false);
+    byCairo.draw(ground);
+    byHand.draw(ground);
+    Painter(byCairo.surface(), {}).draw(water);
+    tileInHardLight(byHand.surface(), water.data->surface(), {-SIDE, 0}, {0, 0, SIDE, SIDE});
+    for (int at = 0; at < SIDE * SIDE * 3; ++at) {
+        const auto channel = [at](BitmapData& of) {
+            return of.pixel(at % SIDE, at / SIDE % SIDE) >> at / SIDE / SIDE * 8 & 0xFF;
+        };
+        ASSERT_NEAR(channel(byHand), channel(byCairo), 1) << at;
+    }
 }
 
 TEST_F(Rendering, TheCanvasKeepsGamePixelsAtAnyScale) {

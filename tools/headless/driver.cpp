@@ -7,6 +7,7 @@
 #include "engine/assets/library.h"
 #include "engine/display/bitmap.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_world.h"
 #include "game/entities/hero.h"
 #include "game/levels/level.h"
 #include "game/main.h"
@@ -109,6 +110,19 @@ void Driver::startLevel(int number, const std::filesystem::path& map) {
     // As at the end of the frame in which a fade switches screens: a run then plays the same
     // whichever way the level was reached.
     Clip::advanceAll();
+}
+
+void Driver::holdHeroAt(Vec2 place) {
+    Hero& slime = hero();
+    slime.animationManager.performAction(AnimationManager::BlockAction);
+    slime.setActive(false);
+    const Vec2 shift = place - slime.getMidPosition();
+    for (Body* body : slime.heroBodies) {
+        body->setPosition(body->position() + shift);
+    }
+    for (Body* eye : {slime.eye_1, slime.eye_2}) {
+        eye->setPosition(eye->position() + shift);
+    }
 }
 
 void Driver::step() {

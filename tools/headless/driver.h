@@ -81,6 +81,8 @@ public:
 
     /// Cuts to a level with no fade; the next frame is its first update.
     void startLevel(int number, const std::filesystem::path& map = {});
+    /// Carries the slime there and keeps it there, out of harm's way, for the camera to follow.
+    void holdHeroAt(Vec2 place);
     /// Delivers answers until no HTTP request is open, running no frame. Gives up on a silent
     /// server.
     void awaitHttp();

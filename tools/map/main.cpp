@@ -7,7 +7,6 @@
 #include "engine/assets/symbol.h"
 #include "engine/display/bitmap.h"
 #include "engine/math/scalar.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/painter.h"
 #include "game/entities/hero.h"
 #include "game/levels/events/events_manager.h"
@@ -45,16 +44,7 @@ struct Options {
 void drawView(const Options& options) {
     Driver driver({.level = options.level, .map = options.map});
     driver.level().eventsManager->destroy();
-    Hero& hero = driver.hero();
-    hero.animationManager.performAction(AnimationManager::BlockAction);
-    hero.setActive(false);
-    const Vec2 shift = Vec2{options.view[0], options.view[1]} - hero.getMidPosition();
-    for (Body* body : hero.heroBodies) {
-        body->setPosition(body->position() + shift);
-    }
-    for (Body* eye : {hero.eye_1, hero.eye_2}) {
-        eye->setPosition(eye->position() + shift);
-    }
+    driver.holdHeroAt({options.view[0], options.view[1]});
     driver.frames(CAMERA_TRAVEL_FRAMES);
     driver.shot(options.out);
 }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "engine/render/hard_light.h"
 #include "engine/render/surface.h"
 
 namespace morvane {
@@ -11,6 +12,9 @@ namespace {
 constexpr double ROUNDING_ERROR = 1e-6;
 // Anything thinner, in surface pixels, is not drawn: its inverse scale would overflow in Cairo.
 constexpr double THINNEST = 0.05;
+
+// Outlines, shadows and glows reach a little beyond an object's bounds.
+constexpr double OVERDRAW = 2;  // px
 
 using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
 
@@ -129,7 +133,9 @@ private:
 };
 
 Painter::Painter(Surface& target, const Matrix& matrix)
-    : cairo(cairo_create(target.handle())), state{.matrix = matrix, .clip = sizeOf(target)} {
+    : target(target),
+      cairo(cairo_create(target.handle())),
+      state{.matrix = matrix, .clip = sizeOf(target)} {
     cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_set_tolerance(cairo, 0.25);
@@ -167,7 +173,9 @@ void Painter::drawContent(const DisplayObject& object) {
 
 void Painter::drawMasked(const DisplayObject& object, const DisplayObject& mask) {
     const Matrix toMask = object.globalTransform().inverted() * mask.globalTransform();
-    const Rect box = (state.matrix * toMask).apply(mask.localBounds());
+    const Rect box = (state.matrix * toMask)
+                         .apply(mask.localBounds())
+                         .intersection(state.matrix.apply(object.localBounds().grown(OVERDRAW)));
     if (!box.intersects(state.clip)) {
         return;
     }
@@ -262,7 +270,18 @@ void Painter::drawImage(const Surface& image, Vec2 at, std::optional<Color> tint
 }
 
 void Painter::drawTiled(const Surface& image, const Rect& area) {
-    if (begin(area)) {
+    if (!begin(area)) {
+        return;
+    }
+    const Matrix placed = snapped(state.matrix * Matrix::translation(area.x, area.y));
+    const bool isPlain =
+        placed.a == 1 && placed.b == 0 && placed.c == 0 && placed.d == 1 && state.alpha >= 1;
+    const bool isOnOpaqueTarget =
+        !target.isTransparent() && cairo_get_group_target(cairo) == target.handle();
+    if (state.blend == BlendMode::HardLight && isPlain && isOnOpaqueTarget) {
+        const Rect covered{placed.tx, placed.ty, area.width, area.height};
+        tileInHardLight(target, image, covered.topLeft(), covered.intersection(state.clip));
+    } else {
         cairo_set_source(cairo, patternOf(image, CAIRO_EXTEND_REPEAT).get());
         paintArea(area);
     }

@@ -66,6 +66,7 @@ private:
     void setColor(Graphics::Paint paint);
     void paintArea(const Rect& area);
 
+    Surface& target;
     _cairo* cairo;
     State state;
 };
