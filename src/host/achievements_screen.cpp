@@ -16,7 +16,7 @@ constexpr double LOCKED_TEXT_ALPHA = 0.6;
 
 /// The board has a card for each achievement, named by its identifier.
 ClipPtr makeBoard(const std::set<std::string>& unlocked) {
-    const ClipPtr board = makeClip("AchievementsBoard");
+    ClipPtr board = makeClip("AchievementsBoard");
     int earned = 0;
     for (const auto& achievement : AchievementsManager::ACHIEVEMENTS) {
         const bool has = unlocked.contains(std::string(achievement.id));
@@ -38,7 +38,7 @@ AchievementsScreen::AchievementsScreen(const std::set<std::string>& unlocked)
     const ClipPtr backdrop = makeClip("AchievementsBackdrop");
     backdrop->setWidth(Utils::WIDTH + 1);
     backdrop->setHeight(Utils::HEIGHT + 1);
-    const ClipPtr board = makeBoard(unlocked);
+    ClipPtr board = makeBoard(unlocked);
     board->placeAt(Utils::WIDTH / 2.0, Utils::HEIGHT / 2.0);
 
     const ClipPtr root = makeClip();

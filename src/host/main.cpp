@@ -6,7 +6,7 @@
 #include "host/desktop.h"
 #include "host/file_store.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace morvane;
 
     DesktopOptions options;
@@ -21,11 +21,8 @@ int main(int argc, char** argv) {
         return *status;
     }
     options.dataFolder = dataFolder;
-
-    try {
-        runOnDesktop(options);
-    } catch (const std::exception& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    runOnDesktop(options);
+} catch (const std::exception& error) {
+    std::cerr << "morvane2: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

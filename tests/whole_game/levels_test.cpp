@@ -36,7 +36,20 @@ std::vector<Rect> deadlyAreasOf(const Level& level) {
     return areas;
 }
 
-// Floods the air from the start, as if the slime could fly.
+bool isInGround(const Level& level, Vec2 place) {
+    for (const auto& box : level.scriptManager->levelCollisions) {
+        if ((box->type == CollisionType::SolidArea || box->type == CollisionType::StickyArea) &&
+            std::abs(place.x - box->x) < box->width + box->height &&
+            Rect::around({}, box->width, box->height)
+                .contains(
+                    Matrix::turning(-toDegrees(box->rotation)).apply(place - box->position()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Floods the air from the start, as if the slime could fly and every gate and door were open.
 TEST_P(EveryLevel, IsWalledIn) {
     constexpr int STEP = 8;  // px; half of the narrowest slot
     Driver driver({.level = GetParam()});
@@ -53,7 +66,7 @@ TEST_P(EveryLevel, IsWalledIn) {
         const auto [column, row] = open.back();
         open.pop_back();
         const Vec2 at = Vec2{column + 0.5, row + 0.5} * STEP;
-        if ((hasSky && row < 0) || !seen.emplace(column, row).second || driver.hero().GetBody(at) ||
+        if ((hasSky && row < 0) || !seen.emplace(column, row).second || isInGround(level, at) ||
             std::ranges::any_of(deadly, [&](const Rect& area) { return area.contains(at); })) {
             continue;
         }

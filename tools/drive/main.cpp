@@ -49,7 +49,7 @@ void run(Job job) {
 }  // namespace
 }  // namespace morvane
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace morvane;
 
     Job job;
@@ -71,11 +71,8 @@ int main(int argc, char** argv) {
         return *status;
     }
     options.map = map;
-
-    try {
-        run(job);
-    } catch (const std::exception& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return EXIT_BAD_INPUT;
-    }
+    run(job);
+} catch (const std::exception& error) {
+    std::cerr << "morvane2-drive: " << error.what() << '\n';
+    return morvane::EXIT_BAD_INPUT;
 }
