@@ -52,6 +52,8 @@ TEST_F(StageLoader, ABrokenObjectIsRefusedWithItsIdAndTheReason) {
          "gate number"},
         {R"(type="PlatformCollisionSprite" name="p_0_2"/><object type="PlatformPoint" name="w_1_2"/>)",
          "no PlatformPoint"},
+        {R"(type="BoxElement" width="32" height="2"/>)", "too thin"},
+        {R"(type="SpinningPitSprite" width="16" height="16"/>)", "too short"},
         {R"(type="LightningWireSprite"/>)", "length"},
         {R"(type="PitTile" x="200" y="200"/><object type="RopeTile" x="160" y="100" width="8" height="100"/>)",
          "each side"},

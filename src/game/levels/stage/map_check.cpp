@@ -10,9 +10,10 @@
 namespace morvane {
 namespace {
 
-constexpr double CHAIN_LINK = 7;       // px
-constexpr double SHORTEST_PLANK = 18;  // px; its two round ends alone take 16
-constexpr int LONGEST_WIRE = 2048;     // px; every 8 are a body
+constexpr double CHAIN_LINK = 7;        // px
+constexpr double SHORTEST_PLANK = 18;   // px; its two round ends alone take 16
+constexpr double THINNEST_MACHINE = 4;  // px; its body is a pixel smaller all round
+constexpr int LONGEST_WIRE = 2048;      // px; every 8 are a body
 
 using Symbols = std::initializer_list<std::string_view>;
 
@@ -55,6 +56,17 @@ public:
         if (is({"LightningWireSprite"})) {
             return number >= 1 && number <= LONGEST_WIRE ? nullptr
                                                          : "its name gives no usable length";
+        }
+        const Rect box = boxAround(object);
+        if (is({"BoxElement", "SpinningSquareTile", "SpinningCounterclockwiseSquareTile",
+                "TunnelCircleTile", "SpinningCircleSpriteClockwise",
+                "SpinningCircleSpriteCounterClockwise"}) &&
+            std::min(box.width, box.height) < THINNEST_MACHINE) {
+            return "it is too thin";
+        }
+        if (is({"PitTile", "SpinningPitSprite"}) &&
+            std::min(box.width, object.width()) < SHORTEST_PLANK) {
+            return "it is too short";
         }
         if (is({"PitTile"})) {
             return faultOfPlank(object);
@@ -107,10 +119,8 @@ private:
         if (!left || !right) {
             return "it needs a RopeTile overlapping it on each side of its middle";
         }
-        if (plank.y - right->y < CHAIN_LINK) {
-            return "its right-hand rope is too short for a chain";
-        }
-        return boxAround(plank).width < SHORTEST_PLANK ? "it is too short" : nullptr;
+        return plank.y - right->y < CHAIN_LINK ? "its right-hand rope is too short for a chain"
+                                               : nullptr;
     }
 
     std::map<std::string_view, std::vector<const Clip*>> bySymbol;
