@@ -1,11 +1,16 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "engine/display/bitmap.h"
 #include "headless/headless_services.h"
 #include "host/curl_http.h"
 #include "host/sdl_handle.h"
 #include "host/sdl_image_decoder.h"
+#include "host/system_services.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
 
@@ -84,6 +89,30 @@ TEST(Browser, OpensOnlyWebAddresses) {
     }
     EXPECT_THAT(browser.opened,
                 testing::ElementsAre("https://example.com/a?b=$(c)", "HTTP://example.com"));
+}
+
+TEST(SystemBrowser, HandsTheOpenerTheLinkAsOneArgumentWithNoShell) {
+    const ScratchFolder folder;
+    const std::filesystem::path opener = folder.write(
+        "xdg-open",
+        "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.path.string() + ":" + path).c_str(), 1);
+
+    const std::string injected = (folder.path / "injected").string();
+    const std::string link = "https://example.com/a b?c=$(touch " + injected + ")&d=`touch " +
+                             injected + "`;touch " + injected;
+    SystemBrowser browser;
+    browser.open(link);
+    // The opener runs in a process of its own, and is given ten seconds at most.
+    for (int wait = 0; wait < 1000 && !std::filesystem::exists(opener.string() + ".args"); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    setenv("PATH", path.c_str(), 1);
+
+    EXPECT_EQ(folder.read("xdg-open.args"), "1\n" + link + "\n");
+    EXPECT_FALSE(std::filesystem::exists(injected));
 }
 
 TEST(SdlImageDecoder, DecodesPicturesUpToTheLimitAndNothingElse) {
