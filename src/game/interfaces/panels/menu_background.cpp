@@ -37,6 +37,8 @@ MenuBackground::MenuBackground()
     addChild(slime);
 
     RAND_COUNTER_1 = oneOf(FIRST_REST);
+    // A tablet lowers the slime but keeps the phone's x: 0.575 W from the middle would put it
+    // past the right edge of the screen.
     slime_xPos = whole(0.85 * Utils::WIDTH - 0.5 * Utils::WIDTH) - whole(notchMargin().x);
     slime_yPos = whole((Utils::IS_IPAD ? 0.9 : 0.8) * Utils::HEIGHT - 0.5 * Utils::HEIGHT);
     placeSlime();
