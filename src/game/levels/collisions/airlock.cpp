@@ -188,9 +188,14 @@ bool ChamberCollision::isHeroInside() const {
 void ChamberCollision::updateScreenPosition(const Rect& /*camera*/) {
     for (const End& end : ends) {
         end.door->setPosition(doorCenter(end));
-        end.door->bringToFront();
         end.piston->setPosition(position() +
                                 Vec2{end.layout.pistonX, PISTON_REST_Y - end.motion.pistonLift});
+    }
+    // Both doors, then both pistons, then the front over all of them.
+    for (const End& end : ends) {
+        end.door->bringToFront();
+    }
+    for (const End& end : ends) {
         end.piston->bringToFront();
     }
     levelCollisionSprite->bringToFront();

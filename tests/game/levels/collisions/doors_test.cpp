@@ -1,5 +1,9 @@
 // What opens and shuts the way: tick-tock platforms, gates, doors and the airlock.
+#include <cstdint>
+
 #include "engine/assets/asset_error.h"
+#include "engine/math/scalar.h"
+#include "engine/render/surface.h"
 #include "game/levels/collisions/button_gate.h"
 #include "game/levels/collisions/slime_dispenser.h"
 #include "support/level_fixture.h"
@@ -220,6 +224,28 @@ TEST_F(AirlockTest, ADoorTakesFifteenFramesToOpenAndARestoreShutsIt) {
     dieAndReturn();
     EXPECT_EQ(doorY(Key::Left), SHUT_Y);
     EXPECT_TRUE(rollsPast(X + 120, Key::Right));
+}
+
+TEST_F(AirlockTest, TheSlimeShowsInFrontOfTheChambersBack) {
+    const auto slimeGreen = [](std::uint32_t pixel) {
+        const int red = pixel >> 16 & 0xFF;
+        const int green = pixel >> 8 & 0xFF;
+        const int blue = pixel & 0xFF;
+        return green > 0xC0 && red < 0x90 && blue < 0x80;
+    };
+    play();
+    ASSERT_TRUE(rollsPast(X + 40, Key::Right));
+    frames(10);
+    const Surface& screen = driver->render();
+    ASSERT_EQ(screen.width(), level().camera.width);
+    int seen = 0;
+    for (int y = FLOOR - 80; y < FLOOR; ++y) {
+        for (int x = X; x < X + 80; ++x) {
+            seen +=
+                slimeGreen(screen.pixel(x - whole(level().camera.x), y - whole(level().camera.y)));
+        }
+    }
+    EXPECT_GT(seen, 300) << "pixels of the slime inside the chamber";
 }
 
 }  // namespace

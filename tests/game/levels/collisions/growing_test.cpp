@@ -84,6 +84,27 @@ TEST_F(GrowingTest, ATileOfTwoWallsFallsWithTheFirstAndAStrayTileStays) {
     EXPECT_EQ(hazards<WallTileCollision>().size(), 1u);
 }
 
+TEST_F(GrowingTest, ATileOfTwoWallsIsLeftAloneByTheSecondBreak) {
+    // In frames from the first break until the shared tile is gone. Both runs draw the same
+    // random numbers up to the first break, so the second break must not change the count.
+    const auto fade = [&](bool breakBoth) {
+        map = TestMap::room();
+        map.box("WallArea", {400, FLOOR - 96, 16, 96}).box("WallArea", {520, FLOOR - 96, 16, 96});
+        map.box("WallCollisionTile1", {400, FLOOR - 96, 136, 8});
+        play();
+        growHero(4);
+        const auto broken = [&] { return !sprites("SmokeParticleSprite").empty(); };
+        EXPECT_GE(framesUntil(broken, 200, Key::Right), 0);
+        const auto gone = [&] { return hazards<WallTileCollision>().empty(); };
+        const int taken = framesUntil(gone, 60, breakBoth ? Key::Right : Key::None);
+        EXPECT_EQ(heroAt().x > 536, breakBoth);
+        return taken < 0 ? 60 + framesUntil(gone, 200) : taken;
+    };
+    const int afterOneBreak = fade(false);
+    EXPECT_GT(afterOneBreak, 40);
+    EXPECT_EQ(fade(true), afterOneBreak);
+}
+
 TEST_F(GrowingTest, FlatteningRefillsOnlyEmptiedDispensersAndAFlatSlimeEatsNothing) {
     addDispenser(200);
     addDispenser(320);

@@ -53,6 +53,28 @@ TEST_F(HangingThings, ASpringBallSagsGivesAndThrowsTheHeroBack) {
     EXPECT_GT(framesUntil([&] { return heroAt().y < lowest - 20; }, 30), 0);
 }
 
+TEST_F(HangingThings, ASpringBallIsASteppingStoneOverAPit) {
+    // The pit is too wide for one leap. The ball sits level with the ledges, 64 from each.
+    constexpr double TOP = 240;
+    map.start({200, TOP - 16}).solid({16, TOP, 240, 160}).solid({464, TOP, 400, 160});
+    map.box("InstantDeathArea", {256, FLOOR - 32, 208, 32});
+    map.point("BerryCollisionSprite", 360, TOP + 16);
+    play();
+    const Clip& ball = *sprites("BerryCollisionSprite")[0];
+    const double ballRest = ball.y;
+
+    // A leap onto the ball, which gives under the hero, and a leap off it as it springs back.
+    ASSERT_GT(framesUntil([&] { return heroAt().x > 236; }, 30, Key::Right), 0);
+    frames(12, Key::Right | Key::Jump);
+    frames(6, Key::Right);
+    ASSERT_GT(framesUntil([&] { return ball.y > ballRest + 10; }, 40), 0) << "missed the ball";
+    frames(4);
+    frames(12, Key::Right | Key::Jump);
+    EXPECT_GT(framesUntil([&] { return heroAt().x > 480; }, 40, Key::Right), 0);
+    EXPECT_LT(heroAt().y, TOP);
+    EXPECT_FALSE(hero().dead);
+}
+
 TEST_F(HangingThings, OnlyTheTipOfAWireKills) {
     map.point("LightningWireSprite", 600, 200, "wire_0_97");
     play();
@@ -89,6 +111,7 @@ TEST_F(HangingThings, SurviveTenThousandFramesOfJostlingAndSettleWhereTheyHung) 
     const LevelCollision& ball = *hazards<HangingCircleCollision>()[0];
     const Clip& berry = *sprites("BerryCollisionSprite")[0];
     const Rect& wireTip = hazards<WireCollision>()[0]->aabb;
+    const auto links = findMarkers(*Utils::topWorld, "PitChainSprite");
 
     double widestSwing = 0;
     for (int hop = 0; hop < 250; ++hop) {
@@ -99,7 +122,18 @@ TEST_F(HangingThings, SurviveTenThousandFramesOfJostlingAndSettleWhereTheyHung) 
         ASSERT_LT(distance(plank.position(), {200, 306}), 64 + 32);
         ASSERT_NEAR(distance(ball.position(), {330, 232}), 128, 3);
         ASSERT_LT(distance(berry.position(), {420, 350}), 48);
-        ASSERT_LT(distance(wireTip.center(), {700, 160}), 128);
+        // Sixteen links 8 apart, and joints that give a little under load.
+        ASSERT_LT(distance(wireTip.center(), {700, 160}), 120 + 3);
+        for (const Clip* link : links) {
+            double nearest = 1e9;
+            for (const Clip* other : links) {
+                if (other != link) {
+                    nearest = std::min(nearest, distance(link->position(), other->position()));
+                }
+            }
+            // Links 7 apart, their clips placed at whole pixels.
+            ASSERT_LT(nearest, 7 + 5) << "a link of the chains has come loose";
+        }
     }
     EXPECT_GT(widestSwing, 8);
 
@@ -107,6 +141,7 @@ TEST_F(HangingThings, SurviveTenThousandFramesOfJostlingAndSettleWhereTheyHung) 
     frames(2000);
     EXPECT_LT(distance(plank.position(), {200, 370}), 4);
     EXPECT_LT(distance(berry.position(), {420, 353}), 4);
+    EXPECT_LT(distance(wireTip.center(), {700, 280}), 3);
 }
 
 }  // namespace

@@ -40,5 +40,32 @@ TEST_F(MovingPlatforms, CarryAHeroWhoPressesNothing) {
     }
 }
 
+TEST_F(MovingPlatforms, FerryTheHeroOverAPitThatItCannotJump) {
+    // Ledges 320 apart over a deadly pit, and a platform docked 36 from each edge.
+    constexpr double TOP = 240;
+    constexpr Vec2 NEAR_DOCK{292, TOP + 9};
+    constexpr Vec2 FAR_DOCK{540, TOP + 9};
+    map.start({200, TOP - 16}).solid({16, TOP, 240, 160}).solid({576, TOP, 400, 160});
+    map.box("InstantDeathArea", {256, FLOOR - 32, 320, 32});
+    map.point("PlatformCollisionSprite", NEAR_DOCK.x, NEAR_DOCK.y, "lift_0_1")
+        .point("PlatformPoint", NEAR_DOCK.x, NEAR_DOCK.y, "p_1_1")
+        .point("PlatformPoint", FAR_DOCK.x, FAR_DOCK.y, "p_1_2");
+    play();
+    const LevelCollision& platform = *hazards<PlatformCollision>()[0];
+
+    // On board while it waits at the near ledge, then still until it docks at the far one.
+    // It leaves on its 32nd frame, too soon to board, so the hero waits for its return.
+    ASSERT_GT(framesUntil([&] { return platform.position() != NEAR_DOCK; }, 10), 0);
+    ASSERT_GT(framesUntil([&] { return platform.position() == NEAR_DOCK; }, 400), 0);
+    ASSERT_GT(framesUntil([&] { return heroAt().x > NEAR_DOCK.x - 40; }, 30, Key::Right), 0);
+    ASSERT_GT(framesUntil([&] { return platform.position() != NEAR_DOCK; }, 40), 0);
+    ASSERT_NEAR(heroAt().x, NEAR_DOCK.x, 20) << "not on board when it left";
+    ASSERT_GT(framesUntil([&] { return platform.position() == FAR_DOCK; }, 200), 0);
+    EXPECT_NEAR(heroAt().x, FAR_DOCK.x, 20);
+    EXPECT_GT(framesUntil([&] { return heroAt().x > 640; }, 60, Key::Right), 0);
+    EXPECT_LT(heroAt().y, TOP);
+    EXPECT_FALSE(hero().dead);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -44,7 +44,10 @@ TEST_F(Spinners, TheHeroRollsThroughADrumThatFillsTheWay) {
         .box("TunnelCircleTile", {464, 304, 128, 128}, 180)
         .start({282, 244});
     load();
-    frames(80);
+    // It sets off as the channel turns away, and meets a cap that holds it back for a while.
+    frames(64);
+    frames(30, Key::Right);
+    EXPECT_LT(heroAt().x, 340);
     EXPECT_GT(framesUntil([&] { return distance(heroAt(), {400, 240}) < 16; }, 60, Key::Right), 0);
     EXPECT_GT(framesUntil([&] { return heroAt().x > 500; }, 60, Key::Right), 0);
     EXPECT_FALSE(hero().dead);
