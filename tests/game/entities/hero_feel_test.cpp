@@ -116,6 +116,23 @@ TEST_F(HeroFeel, RestsRollsAndJumps) {
     }
 }
 
+TEST_F(HeroFeel, SquashesOnLandingAndSpringsBack) {
+    play();
+    const Rect atRest = hero().aabb;
+    putHero(heroAt() - Vec2{0, 160});
+    double flattest = atRest.height;
+    double widest = atRest.width;
+    for (int frame = 0; frame < 40; ++frame) {
+        frames(1);
+        flattest = std::min(flattest, hero().aabb.height);
+        widest = std::max(widest, hero().aabb.width);
+    }
+    EXPECT_LT(flattest, 0.85 * atRest.height) << flattest;
+    EXPECT_GT(widest, 1.05 * atRest.width) << widest;
+    frames(60);
+    EXPECT_ABOUT(hero().aabb.height, atRest.height);
+}
+
 TEST_F(HeroFeel, RollsUpStepsAndThroughPassages) {
     const auto step = [](double height) { return Rect{OBSTACLE_X, FLOOR - height, 96, height}; };
     const auto roof = [](double gap) { return Rect{OBSTACLE_X, FLOOR - gap - 200, 96, 200}; };
