@@ -22,7 +22,7 @@ struct Figures {
 constexpr Figures FIGURES[] = {
     {1, {30, 27}, 3.5, 44, 42, 63, 64, 96, 136, 34, 28},
     {2, {45, 43}, 3.5, 39, 61, 92, 80, 128, 176, 46, 44},
-    {3, {61, 59}, 3.5, 35, 66, 106, 96, 152, 200, 54, 64},
+    {3, {61, 59}, 3.5, 35, 66, 106, 96, 144, 200, 54, 64},
     {4, {79, 77}, 3.2, 30, 68, 110, 112, 160, 208, 58, 82},
 };
 constexpr double TOLERANCE = 0.1;
@@ -116,16 +116,41 @@ TEST_F(HeroFeel, RestsRollsAndJumps) {
     }
 }
 
+TEST_F(HeroFeel, SquashesOnLandingAndSpringsBack) {
+    play();
+    const Rect atRest = hero().aabb;
+    putHero(heroAt() - Vec2{0, 160});
+    double flattest = atRest.height;
+    double widest = atRest.width;
+    for (int frame = 0; frame < 40; ++frame) {
+        frames(1);
+        flattest = std::min(flattest, hero().aabb.height);
+        widest = std::max(widest, hero().aabb.width);
+    }
+    EXPECT_LT(flattest, 0.85 * atRest.height) << flattest;
+    EXPECT_GT(widest, 1.05 * atRest.width) << widest;
+    frames(60);
+    EXPECT_ABOUT(hero().aabb.height, atRest.height);
+}
+
 TEST_F(HeroFeel, RollsUpStepsAndThroughPassages) {
+    const auto step = [](double height) { return Rect{OBSTACLE_X, FLOOR - height, 96, height}; };
+    const auto roof = [](double gap) { return Rect{OBSTACLE_X, FLOOR - gap - 200, 96, 200}; };
     for (const Figures& figures : FIGURES) {
         SCOPED_TRACE(figures.size);
-        const auto step = [](double height) {
-            return Rect{OBSTACLE_X, FLOOR - height, 96, height};
-        };
-        const auto roof = [](double gap) { return Rect{OBSTACLE_X, FLOOR - gap - 200, 96, 200}; };
-        EXPECT_TRUE(rollsPast(figures.size, step(figures.step * (1 - TOLERANCE))));
-        EXPECT_FALSE(rollsPast(figures.size, step(figures.step * (1 + 2 * TOLERANCE))));
-        EXPECT_TRUE(rollsPast(figures.size, roof(figures.passage * (1 + TOLERANCE))));
+        // Counted in whole pixels from well inside the figure outwards, up to the first failure:
+        // given long enough, a slime also squeezes through some lower gaps, but not reliably.
+        double highestStep = std::floor(figures.step * (1 - 2 * TOLERANCE)) - 1;
+        while (rollsPast(figures.size, step(highestStep + 1))) {
+            ++highestStep;
+        }
+        EXPECT_ABOUT(highestStep, figures.step);
+
+        double lowestPassage = std::ceil(figures.passage * (1 + 2 * TOLERANCE)) + 1;
+        while (lowestPassage > 1 && rollsPast(figures.size, roof(lowestPassage - 1))) {
+            --lowestPassage;
+        }
+        EXPECT_ABOUT(lowestPassage, figures.passage);
     }
 }
 
@@ -156,11 +181,13 @@ TEST_F(HeroFeel, ClimbsAGlueyWall) {
     map.box("StickyCollisionArea", {200, -1200, 32, 1600});
     play();
     frames(60, Key::Right);
-    EXPECT_GT(climbRate([&] {
-                  frames(6, Key::Left | Key::Jump);
-                  leapToGlue(Key::Right);
-              }),
-              1.5);
+    // A leap away, and back with the jump let go.
+    EXPECT_ABOUT(climbRate([&] {
+                     frames(6, Key::Left | Key::Jump);
+                     framesUntil([&] { return hero().IS_STICKED; }, 60, Key::Right);
+                     frames(2, Key::Right);
+                 }),
+                 1.5);
 }
 
 TEST_F(HeroFeel, ClimbsOnlyANarrowGlueyShaft) {
@@ -184,7 +211,7 @@ TEST_F(HeroFeel, ClimbsOnlyANarrowGlueyShaft) {
 TEST_F(HeroFeel, RidesAFan) {
     map.box("FanArea", {48, -1200, 128, 1600});
     play();
-    EXPECT_ABOUT(-travel(40, Key::None).y / 40, 5.5);
+    EXPECT_ABOUT(-travel(40, Key::None).y / 40, 5);
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ TEST_F(StageLoader, ABrokenObjectIsRefusedWithItsIdAndTheReason) {
             [&] { buildStage(parse(objects), false); },
             ThrowsMessage<AssetError>(AllOf(HasSubstr("test.tmx: object 7"), HasSubstr(reason))));
     }
+    const std::string twoOnOneRoute =
+        R"(<object id="6" type="PlatformCollisionSprite" name="p_0_2"/>)"
+        R"(<object type="PlatformPoint" name="w_2"/>)"
+        R"(<object id="7" type="PlatformCollisionSprite" name="q_0_2"/>)";
+    EXPECT_THAT([&] { buildStage(parse(START + CORNER + twoOnOneRoute), false); },
+                ThrowsMessage<AssetError>(AllOf(HasSubstr("test.tmx: object 7"),
+                                                HasSubstr("another platform has its route"))));
 }
 
 TEST_F(StageLoader, AMapThatLacksAnEssentialIsRefused) {
@@ -75,6 +82,8 @@ TEST_F(StageLoader, AMapThatLacksAnEssentialIsRefused) {
     EXPECT_NO_THROW(buildStage(parse(START + CORNER), false));
     EXPECT_THAT([] { buildStage(parse(START), false); }, refusal("no DownRightCorner"));
     EXPECT_THAT([] { buildStage(parse(CORNER), false); }, refusal("no HeroTile"));
+    EXPECT_THAT([] { buildStage(parse(R"(<object type="HeroTile"/>)" + CORNER), false); },
+                refusal("no FirstCheckpointTile"));
     EXPECT_THAT([] { buildStage(parse(START + CORNER), true); }, refusal("no AcidCollisionArea"));
     EXPECT_THAT([] { buildStage(parse(START + CORNER), false, true); },
                 refusal("no LevelCompleteSpot"));
