@@ -128,6 +128,45 @@ TEST_P(EveryEnemyTest, ACatchWaitsOutAPauseAndEndsWithTheLevel) {
     EXPECT_EQ(sprites(GetParam().sprite).size(), 1u);
 }
 
+TEST_P(EveryEnemyTest, APauseOrALeaveAtAnyMomentOfTheCatchDoesNoHarm) {
+    constexpr int PANEL_SLIDE = 20;  // frames, and some to spare
+    ASSERT_NO_FATAL_FAILURE(catchIt());
+    const int ride = framesUntil([&] { return !enemy(); }, 60);
+    ASSERT_GT(ride, 0);
+    for (int moment = 0; moment < ride; ++moment) {
+        SCOPED_TRACE(moment);
+        load();
+        ASSERT_NO_FATAL_FAILURE(catchIt());
+        frames(moment);
+        driver->pressKey(KEY_BACK);
+        frames(PANEL_SLIDE);
+        ASSERT_TRUE(enemy());
+        EXPECT_EQ(enemy()->currentState, IsTrappedState);
+        driver->press("continueButton");
+        ASSERT_GE(framesUntil([] { return !Utils::PauseOn; }, 2 * PANEL_SLIDE), 0);
+        EXPECT_EQ(framesUntil([&] { return !enemy(); }, 60), ride - moment);
+        EXPECT_EQ(meals(), 1);
+
+        load();
+        ASSERT_NO_FATAL_FAILURE(catchIt());
+        frames(moment);
+        driver->pressKey(KEY_BACK);
+        frames(PANEL_SLIDE);
+        driver->press("repeatLevelButton");
+        ASSERT_GE(framesUntil(
+                      [&] {
+                          return driver->currentLevel() && enemy() &&
+                                 enemy()->currentState != IsTrappedState;
+                      },
+                      120),
+                  0);
+        EXPECT_EQ(meals(), 0);
+        EXPECT_EQ(sprites(GetParam().sprite).size(), 1u);
+        EXPECT_LT(distance(enemy()->position(), GetParam().home), 2);
+        EXPECT_NE(hero().mouth->currentState, IsComingInState);
+    }
+}
+
 TEST_F(EnemyTest, ABeetleKeepsItsRhythmAndComesOutAllOverItsRange) {
     map.point(BEETLE.marker, 300, FLOOR, "beetle_0_47");
     load();
