@@ -167,6 +167,21 @@ TEST_P(EveryEnemyTest, APauseOrALeaveAtAnyMomentOfTheCatchDoesNoHarm) {
     }
 }
 
+TEST_F(EnemyTest, TheHundredthMealAndEachOneAfterItAreSubmittedForTheAchievement) {
+    map.point(WASP.marker, WASP.home.x, WASP.home.y);
+    load();
+    Utils::Slot.gameVariables[GameSlot::VARIABLE_ENEMIES_EATEN] = 98;
+    std::vector<std::size_t> submitted;
+    for (int meal = 0; meal < 3; ++meal) {
+        ASSERT_NO_FATAL_FAILURE(eatIt());
+        submitted.push_back(driver->games.unlocked.size());
+        dieAndReturn();
+    }
+    EXPECT_EQ(meals(), 101);
+    EXPECT_EQ(submitted, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(driver->games.unlocked.front(), driver->games.unlocked.back());
+}
+
 TEST_F(EnemyTest, ABeetleKeepsItsRhythmAndComesOutAllOverItsRange) {
     map.point(BEETLE.marker, 300, FLOOR, "beetle_0_47");
     load();
