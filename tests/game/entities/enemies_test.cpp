@@ -128,6 +128,60 @@ TEST_P(EveryEnemyTest, ACatchWaitsOutAPauseAndEndsWithTheLevel) {
     EXPECT_EQ(sprites(GetParam().sprite).size(), 1u);
 }
 
+TEST_P(EveryEnemyTest, APauseOrALeaveAtAnyMomentOfTheCatchDoesNoHarm) {
+    constexpr int PANEL_SLIDE = 20;  // frames, and some to spare
+    ASSERT_NO_FATAL_FAILURE(catchIt());
+    const int ride = framesUntil([&] { return !enemy(); }, 60);
+    ASSERT_GT(ride, 0);
+    for (int moment = 0; moment < ride; ++moment) {
+        SCOPED_TRACE(moment);
+        load();
+        ASSERT_NO_FATAL_FAILURE(catchIt());
+        frames(moment);
+        driver->pressKey(KEY_BACK);
+        frames(PANEL_SLIDE);
+        ASSERT_TRUE(enemy());
+        EXPECT_EQ(enemy()->currentState, IsTrappedState);
+        driver->press("continueButton");
+        ASSERT_GE(framesUntil([] { return !Utils::PauseOn; }, 2 * PANEL_SLIDE), 0);
+        EXPECT_EQ(framesUntil([&] { return !enemy(); }, 60), ride - moment);
+        EXPECT_EQ(meals(), 1);
+
+        load();
+        ASSERT_NO_FATAL_FAILURE(catchIt());
+        frames(moment);
+        driver->pressKey(KEY_BACK);
+        frames(PANEL_SLIDE);
+        driver->press("repeatLevelButton");
+        ASSERT_GE(framesUntil(
+                      [&] {
+                          return driver->currentLevel() && enemy() &&
+                                 enemy()->currentState != IsTrappedState;
+                      },
+                      120),
+                  0);
+        EXPECT_EQ(meals(), 0);
+        EXPECT_EQ(sprites(GetParam().sprite).size(), 1u);
+        EXPECT_LT(distance(enemy()->position(), GetParam().home), 2);
+        EXPECT_NE(hero().mouth->currentState, IsComingInState);
+    }
+}
+
+TEST_F(EnemyTest, TheHundredthMealAndEachOneAfterItAreSubmittedForTheAchievement) {
+    map.point(WASP.marker, WASP.home.x, WASP.home.y);
+    load();
+    Utils::Slot.gameVariables[GameSlot::VARIABLE_ENEMIES_EATEN] = 98;
+    std::vector<std::size_t> submitted;
+    for (int meal = 0; meal < 3; ++meal) {
+        ASSERT_NO_FATAL_FAILURE(eatIt());
+        submitted.push_back(driver->games.unlocked.size());
+        dieAndReturn();
+    }
+    EXPECT_EQ(meals(), 101);
+    EXPECT_EQ(submitted, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(driver->games.unlocked.front(), driver->games.unlocked.back());
+}
+
 TEST_F(EnemyTest, ABeetleKeepsItsRhythmAndComesOutAllOverItsRange) {
     map.point(BEETLE.marker, 300, FLOOR, "beetle_0_47");
     load();

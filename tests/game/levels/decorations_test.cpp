@@ -37,6 +37,27 @@ TEST_F(DecorationTest, CrowsFleeToEitherSideOfTheFallingHeroAndTheDomeBreaksOnce
     EXPECT_EQ(heard("explosion"), 1);
 }
 
+TEST_F(DecorationTest, APauseFoldsTheFlyingCrowsWingsAndNothingElse) {
+    map = openingMap();
+    map.point("NeonLightDecorationSprite", 300, 200);
+    load(1);
+    framesUntil([&] { return heroAt().y > 0; }, 300);
+    const Clip& wings = sprites("CrowSprite")[0]->child("gfxHandle");
+    const Clip& neon = *sprites("NeonLightDecorationSprite")[0];
+    ASSERT_TRUE(wings.isPlaying());
+
+    driver->pressKey(KEY_BACK);
+    frames(1);
+    const int wingsAt = wings.currentFrame();
+    const int neonAt = neon.currentFrame();
+    frames(20);
+    EXPECT_EQ(wings.currentFrame(), wingsAt);
+    EXPECT_NE(neon.currentFrame(), neonAt);
+    driver->press("continueButton");
+    ASSERT_GE(framesUntil([] { return !Utils::PauseOn; }, 60), 0);
+    EXPECT_TRUE(wings.isPlaying());
+}
+
 TEST_F(DecorationTest, LightsShowOnlyOnCamera) {
     for (const char* symbol :
          {"NeonLightDecorationSprite", "HalloweenNeonLightDecorationSprite", "PinkGlowSprite"}) {
