@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/library.h"
 #include "game/sound_system.h"
 #include "game/states/cross_promotion_state.h"
 #include "game/states/ending_state.h"
@@ -132,6 +133,18 @@ TEST_F(ScreenFlow, ARequestDuringAFadeInWaitsForItsEnd) {
     game.screenAs<SettingsState>()->readyToGetOut = true;
     EXPECT_EQ(framesUntil([&] { return game.screenAs<SplashState>(); }, 99),
               BLUE.framesIn + BLUE.framesOut);
+}
+
+TEST_F(ScreenFlow, AFadeWhosePanelIsMissingIsReportedAndLeavesNothingBehind) {
+    load();
+    Game& game = driver->game();
+    game.cutTo(Screen::Settings);
+    library::setFrameScript("BluePanel", 1, [](Clip&) { throw AssetError("no BluePanel"); });
+    game.screenAs<SettingsState>()->readyToGetOut = true;
+    EXPECT_THROW(frames(1), AssetError);
+    library::setFrameScript("BluePanel", 1, [](Clip&) {});
+    EXPECT_FALSE(game.isFading());
+    driver.reset();  // the game ends as it would after the message
 }
 
 TEST_F(ScreenFlow, ARepeatedLevelStartsAtSizeOne) {
