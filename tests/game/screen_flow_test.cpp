@@ -23,10 +23,11 @@ struct Fade {
     const char* panel;
     int framesOut;
     int framesIn;
+    int overhang;  // device pixels beyond the screen, both ways
 };
 
-constexpr Fade BLUE{"BluePanel", 7, 12};
-constexpr Fade WHITE{"WhitePanel", 8, 20};
+constexpr Fade BLUE{"BluePanel", 7, 12, 2};
+constexpr Fade WHITE{"WhitePanel", 8, 20, 1};
 
 Clip& topClip() {
     return dynamic_cast<Clip&>(*Utils::rootMovie->children().back());
@@ -56,6 +57,8 @@ TEST_F(ScreenFlow, OpensThroughBlackOntoTheLogoWhichLeavesByItself) {
         EXPECT_EQ(topClip().alpha, alpha);
     }
     EXPECT_EQ(game.screenName(), "GameEntryState");
+    EXPECT_EQ(topClip().width(), Utils::SCREEN_WIDTH);
+    EXPECT_EQ(topClip().height(), Utils::SCREEN_HEIGHT);
     frames(1);
     EXPECT_EQ(game.screenName(), "LogoState");
     EXPECT_EQ(driver->render().width(), Utils::SCREEN_WIDTH);
@@ -111,6 +114,8 @@ TEST_F(ScreenFlow, EveryWayOutLeadsThroughItsFadeToItsScreen) {
         way.leave(game);
         frames(1);
         EXPECT_EQ(topClip().symbolName(), way.fade.panel);
+        EXPECT_EQ(topClip().width(), Utils::SCREEN_WIDTH + way.fade.overhang);
+        EXPECT_EQ(topClip().height(), Utils::SCREEN_HEIGHT + way.fade.overhang);
         EXPECT_EQ(SoundSystem::LastMusicName.empty(), way.stopsMusic);
         way.leave(game);  // too late to have any effect
         EXPECT_EQ(framesUntil([&] { return switches > 0; }, 99), way.fade.framesOut);
