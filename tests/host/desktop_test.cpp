@@ -115,22 +115,26 @@ TEST(SdlAudio, IsSilentWithNoDeviceButStillMissesAFile) {
 
 TEST(SystemLanguage, ComesFromTheLocale) {
     const struct {
+        const char* all;       // LC_ALL
+        const char* messages;  // LC_MESSAGES
         const char* lang;
         const char* language;  // LANGUAGE, a list by preference, which LANG goes before
         std::string_view code;
     } cases[] = {
-        {"zh_TW.UTF-8", "", "zh"},
-        {"de_DE.UTF-8", "zh_CN", "de"},
-        {"", "zh_CN:en_GB", "zh"},
-        {"", "", "en"},
+        {"", "", "zh_TW.UTF-8", "", "zh"},
+        {"", "", "de_DE.UTF-8", "zh_CN", "de"},
+        {"", "", "", "zh_CN:en_GB", "zh"},
+        {"", "", "", "", "en"},
+        {"zh_CN.UTF-8", "de_DE", "en_US.UTF-8", "", "zh_CN"},
+        {"", "de_DE.UTF-8@euro", "zh_CN.UTF-8", "", "de_DE"},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(std::string(each.lang) + " " + each.language);
-        for (const char* other : {"LC_ALL", "LC_MESSAGES"}) {
-            unsetenv(other);
-        }
-        setenv("LANGUAGE", each.language, 1);
+        SCOPED_TRACE(std::string(each.all) + " " + each.messages + " " + each.lang + " " +
+                     each.language);
+        setenv("LC_ALL", each.all, 1);
+        setenv("LC_MESSAGES", each.messages, 1);
         setenv("LANG", each.lang, 1);
+        setenv("LANGUAGE", each.language, 1);
         EXPECT_EQ(systemLanguage(), each.code);
     }
 }
