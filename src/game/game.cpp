@@ -190,9 +190,11 @@ bool Game::covered() {
 
 template <class Fade>
 void Game::fadeOut() {
-    fade = std::make_unique<Fade>();
+    // A fade whose panel could not be made is never run, nor ended.
+    auto next = std::make_unique<Fade>();
     fadingOut = true;
-    fade->enterState(*this);
+    next->enterState(*this);
+    fade = std::move(next);
 }
 
 void Game::updateGameEntryState() {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "host/sdl_handle.h"
 
 namespace morvane {
@@ -16,6 +19,13 @@ void SystemBrowser::launch(const std::string& url) {
 }
 
 std::string systemLanguage() {
+    // These two go before LANG for the language of messages, but SDL reads only LANG and LANGUAGE.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) {
+        if (const char* locale = std::getenv(variable); locale && *locale) {
+            const std::string_view name(locale);
+            return std::string(name.substr(0, name.find_first_of(".@")));
+        }
+    }
     const SdlHandle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
     return locales && locales->language ? locales->language : "en";
 }

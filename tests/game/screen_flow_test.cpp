@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/library.h"
 #include "game/sound_system.h"
 #include "game/states/cross_promotion_state.h"
 #include "game/states/ending_state.h"
@@ -22,10 +23,11 @@ struct Fade {
     const char* panel;
     int framesOut;
     int framesIn;
+    int overhang;  // device pixels beyond the screen, both ways
 };
 
-constexpr Fade BLUE{"BluePanel", 7, 12};
-constexpr Fade WHITE{"WhitePanel", 8, 20};
+constexpr Fade BLUE{"BluePanel", 7, 12, 2};
+constexpr Fade WHITE{"WhitePanel", 8, 20, 1};
 
 Clip& topClip() {
     return dynamic_cast<Clip&>(*Utils::rootMovie->children().back());
@@ -55,6 +57,8 @@ TEST_F(ScreenFlow, OpensThroughBlackOntoTheLogoWhichLeavesByItself) {
         EXPECT_EQ(topClip().alpha, alpha);
     }
     EXPECT_EQ(game.screenName(), "GameEntryState");
+    EXPECT_EQ(topClip().width(), Utils::SCREEN_WIDTH);
+    EXPECT_EQ(topClip().height(), Utils::SCREEN_HEIGHT);
     frames(1);
     EXPECT_EQ(game.screenName(), "LogoState");
     EXPECT_EQ(driver->render().width(), Utils::SCREEN_WIDTH);
@@ -110,6 +114,8 @@ TEST_F(ScreenFlow, EveryWayOutLeadsThroughItsFadeToItsScreen) {
         way.leave(game);
         frames(1);
         EXPECT_EQ(topClip().symbolName(), way.fade.panel);
+        EXPECT_EQ(topClip().width(), Utils::SCREEN_WIDTH + way.fade.overhang);
+        EXPECT_EQ(topClip().height(), Utils::SCREEN_HEIGHT + way.fade.overhang);
         EXPECT_EQ(SoundSystem::LastMusicName.empty(), way.stopsMusic);
         way.leave(game);  // too late to have any effect
         EXPECT_EQ(framesUntil([&] { return switches > 0; }, 99), way.fade.framesOut);
@@ -132,6 +138,18 @@ TEST_F(ScreenFlow, ARequestDuringAFadeInWaitsForItsEnd) {
     game.screenAs<SettingsState>()->readyToGetOut = true;
     EXPECT_EQ(framesUntil([&] { return game.screenAs<SplashState>(); }, 99),
               BLUE.framesIn + BLUE.framesOut);
+}
+
+TEST_F(ScreenFlow, AFadeWhosePanelIsMissingIsReportedAndLeavesNothingBehind) {
+    load();
+    Game& game = driver->game();
+    game.cutTo(Screen::Settings);
+    library::setFrameScript("BluePanel", 1, [](Clip&) { throw AssetError("no BluePanel"); });
+    game.screenAs<SettingsState>()->readyToGetOut = true;
+    EXPECT_THROW(frames(1), AssetError);
+    library::setFrameScript("BluePanel", 1, [](Clip&) {});
+    EXPECT_FALSE(game.isFading());
+    driver.reset();  // the game ends as it would after the message
 }
 
 TEST_F(ScreenFlow, ARepeatedLevelStartsAtSizeOne) {

@@ -29,6 +29,61 @@ TEST_F(SoundSystemTest, AnEffectAskedForEveryFrameSoundsOncePerCooldown) {
                          {"jump", {0, 3, 6, 9}}, {"glue", {0, 5, 10}}, {"select", {0, 3, 6, 9}}}));
 }
 
+TEST_F(SoundSystemTest, EachEffectHasItsSoundItsCooldownAndItsSlot) {
+    const struct {
+        const char* name;
+        const char* sound;
+        int cooldown;  // calls of Update
+        const char* sharesSlotWith;
+    } effects[] = {
+        {"logo", "SoundLogo", 3, "jump"},
+        {"jump", "SoundJump", 3, "logo"},
+        {"point", "SoundPoint", 3, ""},
+        {"hurt", "SoundDies", 3, ""},
+        {"increase", "SoundIncrease", 3, ""},
+        {"decrease", "SoundDecrease", 3, ""},
+        {"select", "SoundSelect", 3, "confirm"},
+        {"confirm", "SoundSelect", 3, "select"},
+        {"back", "SoundBack", 3, ""},
+        {"explosion", "SoundExplosion", 3, ""},
+        {"checkpoint", "SoundCheckpoint", 3, "start"},
+        {"start", "SoundConfirmLong", 3, "checkpoint"},
+        {"glue", "SoundGlue", 5, ""},
+        {"splash", "SoundSplash", 5, ""},
+        {"digest", "SoundDigest", 5, ""},
+    };
+    const auto updates = [](int count) {
+        for (; count > 0; --count) {
+            SoundSystem::Update();
+        }
+    };
+    for (const auto& effect : effects) {
+        SCOPED_TRACE(effect.name);
+        for (const auto& other : effects) {
+            updates(5);
+            const std::size_t before = played.size();
+            SoundSystem::PlaySound(effect.name);
+            SoundSystem::PlaySound(other.name);
+            const bool shared =
+                &other == &effect || other.name == std::string_view(effect.sharesSlotWith);
+            EXPECT_EQ(played.size() - before, shared ? 1 : 2) << other.name;
+        }
+        updates(5);
+        SoundSystem::PlaySound(effect.name);
+        EXPECT_EQ(played.back().sound, effect.sound);
+        EXPECT_EQ(played.back().volume, 0.5);
+        EXPECT_EQ(played.back().times, 1);
+        const std::size_t heard = played.size();
+        int waited = 0;
+        while (played.size() == heard && waited < 10) {
+            updates(1);
+            ++waited;
+            SoundSystem::PlaySound(effect.name);
+        }
+        EXPECT_EQ(waited, effect.cooldown);
+    }
+}
+
 TEST_F(SoundSystemTest, StoppingEndsOnlyTheLatestEffect) {
     SoundSystem::PlaySound("glue");
     SoundSystem::PlaySound("jump");

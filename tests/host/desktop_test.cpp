@@ -9,6 +9,7 @@
 #include "host/sdl_audio.h"
 #include "host/sdl_input.h"
 #include "host/sdl_window.h"
+#include "host/system_services.h"
 
 namespace morvane {
 namespace {
@@ -110,6 +111,32 @@ TEST(SdlAudio, IsSilentWithNoDeviceButStillMissesAFile) {
     audio.load("SoundJump", Audio::Kind::Effect);
     EXPECT_EQ(audio.play("SoundJump", 1, 0.5), Audio::SILENT);
     EXPECT_THROW(audio.load("SoundOfNothing", Audio::Kind::Effect), AssetError);
+}
+
+TEST(SystemLanguage, ComesFromTheLocale) {
+    const struct {
+        const char* all;       // LC_ALL
+        const char* messages;  // LC_MESSAGES
+        const char* lang;
+        const char* language;  // LANGUAGE, a list by preference, which LANG goes before
+        std::string_view code;
+    } cases[] = {
+        {"", "", "zh_TW.UTF-8", "", "zh"},
+        {"", "", "de_DE.UTF-8", "zh_CN", "de"},
+        {"", "", "", "zh_CN:en_GB", "zh"},
+        {"", "", "", "", "en"},
+        {"zh_CN.UTF-8", "de_DE", "en_US.UTF-8", "", "zh_CN"},
+        {"", "de_DE.UTF-8@euro", "zh_CN.UTF-8", "", "de_DE"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.all) + " " + each.messages + " " + each.lang + " " +
+                     each.language);
+        setenv("LC_ALL", each.all, 1);
+        setenv("LC_MESSAGES", each.messages, 1);
+        setenv("LANG", each.lang, 1);
+        setenv("LANGUAGE", each.language, 1);
+        EXPECT_EQ(systemLanguage(), each.code);
+    }
 }
 
 TEST(LocalGamesService, AnswersASignInBetweenFrames) {
