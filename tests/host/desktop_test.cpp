@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstring>
+#include <thread>
+
 #include "engine/assets/library.h"
 #include "engine/display/text_field.h"
 #include "game/game_utils/achievements_manager.h"
@@ -10,6 +14,7 @@
 #include "host/sdl_input.h"
 #include "host/sdl_window.h"
 #include "host/system_services.h"
+#include "support/scratch_folder.h"
 
 namespace morvane {
 namespace {
@@ -136,6 +141,72 @@ TEST(SystemLanguage, ComesFromTheLocale) {
         setenv("LANG", each.lang, 1);
         setenv("LANGUAGE", each.language, 1);
         EXPECT_EQ(systemLanguage(), each.code);
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        unsetenv(name);
+    }
+}
+
+// Each sound, alone and at full volume, goes through SDL_mixer onto SDL's disk device, which
+// records what a player would hear: every one is heard, and none comes near clipping.
+TEST(SdlAudio, EverySoundIsHeardThroughTheMixerWithRoomToSpare) {
+    constexpr double BYTES_PER_SECOND = 44100 * 2 * 2;  // 16-bit stereo
+    constexpr double HEARD = -30;                       // dBFS, at its loudest
+    constexpr double CEILING = -1;                      // dBFS
+    const ScratchFolder folder;
+    const std::filesystem::path recording = folder.path / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);  // ms a buffer: much faster than the sound itself
+    struct Take {
+        std::string sound;
+        std::uintmax_t from, to;  // bytes of the recording
+    };
+    std::vector<Take> takes;
+    {
+        SdlAudio audio(assetFolder() / "audio");
+        const auto written = [&] {
+            return std::filesystem::exists(recording) ? std::filesystem::file_size(recording) : 0;
+        };
+        // The file lags behind the device by a buffer or two, so each take begins after a rest.
+        const auto await = [&](double seconds) {
+            const auto until = written() + static_cast<std::uintmax_t>(BYTES_PER_SECOND * seconds);
+            for (int wait = 0; written() < until && wait < 30'000; ++wait) {
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        for (const auto& file : std::filesystem::directory_iterator(assetFolder() / "audio")) {
+            if (file.path().extension() != ".ogg") {
+                continue;
+            }
+            const std::string sound = file.path().stem();
+            const bool music = sound.starts_with("Music");
+            audio.load(sound, music ? Audio::Kind::Music : Audio::Kind::Effect);
+            await(0.2);
+            const auto from = written();
+            const Audio::Channel channel = audio.play(sound, 1, 1.0);
+            ASSERT_NE(channel, Audio::SILENT) << sound;
+            await(music ? 4 : 1.5);
+            audio.stop(channel);
+            takes.push_back({sound, from, written()});
+        }
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string bytes = folder.read("heard.raw");
+    ASSERT_EQ(takes.size(), 20U);
+    for (const Take& take : takes) {
+        int loudest = 0;
+        for (std::uintmax_t at = take.from & ~3U; at + 2 <= std::min(take.to, bytes.size());
+             at += 2) {
+            std::int16_t sample = 0;
+            std::memcpy(&sample, bytes.data() + at, 2);
+            loudest = std::max(loudest, std::abs(int{sample}));
+        }
+        const double peak = 20 * std::log10(std::max(loudest, 1) / 32768.0);
+        EXPECT_GT(peak, HEARD) << take.sound;
+        EXPECT_LT(peak, CEILING) << take.sound;
     }
 }
 
