@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <numeric>
 
 #include "game/entities/hero.h"
 #include "game/levels/level.h"
@@ -27,6 +28,7 @@ struct Options {
     fs::path folder = "tests/replays";
     bool fresh = false;
     bool prove = false;
+    bool check = false;
     SearchOptions search;
 
     fs::path file(const char* ending) const {
@@ -52,6 +54,8 @@ bool describe(const Route& route, const std::vector<WayPoint>& points) {
                       << " tries.\n";
         }
     }
+    std::cout << "  " << std::accumulate(route.effort.begin(), route.effort.end(), 0)
+              << " tries for " << route.reached << " way-points.\n";
     if (route.reached < points.size()) {
         std::cout << "  STUCK at " << route.end << " on the way to " << points[route.reached].at
                   << ".\n";
@@ -62,7 +66,8 @@ bool describe(const Route& route, const std::vector<WayPoint>& points) {
 void describe(const RunReport& report) {
     std::cout << "  " << seconds(report.playedFrames) << " of play, " << seconds(report.idleFrames)
               << " of it with no key held; on screen in " << std::setprecision(3)
-              << report.shareOnScreen * 100 << " %.\n  Checkpoints at";
+              << report.shareOnScreen * 100 << " %; keys held for " << report.shortestHold
+              << " frames at the least.\n  Checkpoints at";
     for (const int frame : report.checkpoints) {
         std::cout << ' ' << seconds(frame);
     }
@@ -187,7 +192,7 @@ bool prove(const Options& options, const std::vector<Keys>& keys) {
 
 bool run(const Options& options) {
     std::cout << "Level " << options.level << '\n';
-    if (!record(options)) {
+    if (!options.check && !record(options)) {
         return false;
     }
     const auto keys = Script::load(options.file(".txt")).keysByFrame();
@@ -210,6 +215,7 @@ int main(int argc, char** argv) try {
     app.add_option("--folder", options.folder, "Holds level-N.route, and gets level-N.txt");
     app.add_flag("--fresh", options.fresh, "Keep nothing of the present recording");
     app.add_flag("--prove", options.prove, "Also play from each checkpoint and on another screen");
+    app.add_flag("--check", options.check, "Judge the present recording, and write nothing");
     app.add_option("--patience", options.search.patience, "Tries for one way-point");
     app.add_option("--luck", options.search.seed, "Seeds the search, not the game");
     CLI11_PARSE(app, argc, argv);
