@@ -113,8 +113,8 @@ public:
 
     /// The visible part of the world.
     Rect camera;
-    double cameraLeftMargin = 0;
-    double cameraRightMargin = 0;
+    int cameraLeftMargin = 0;
+    int cameraRightMargin = 0;
     int ceilingYPos = 0;
     int floorYPos = 0;
     /// From the hero to the point that the camera aims at.

@@ -87,7 +87,7 @@ void Level::checkpointCameraRoutine() {
     aimCamera();
     // Between margins closer than a screen, the left one wins here.
     if (camera.x < cameraLeftMargin) {
-        camera.x = whole(cameraLeftMargin);
+        camera.x = cameraLeftMargin;
     }
 
     if (sewerRoutine && !near) {
@@ -113,7 +113,7 @@ void Level::aimCamera() {
     if (camera.right() > cameraRightMargin) {
         camera.x = whole(cameraRightMargin - camera.width);
     } else if (camera.x < cameraLeftMargin) {
-        camera.x = whole(cameraLeftMargin);
+        camera.x = cameraLeftMargin;
     }
 
     if (camera.y < ceilingYPos) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double SPAWN_OFFSET = 8;        // px, to the middle of the hero's tile
 constexpr double DOOR_MARKER_REACH = 16;  // px
-constexpr double NO_LEFT_MARGIN = -100000;
+constexpr int NO_LEFT_MARGIN = -100000;
 
 /// What a record takes from its placed object, besides the position.
 enum Fields {
@@ -30,6 +30,7 @@ enum Fields {
     NameInWidth,  // parameter 2 of the instance name
     NameInHeight,
     NameInType,
+    Route,  // parameter 2 in `width`, parameter 4 in `height`
 };
 
 struct RecordRow {
@@ -90,7 +91,7 @@ constexpr RecordRow RECORDS[] = {
     {"HigherGravityArea", HAZARDS, CollisionType::HigherGravityArea, Full},
     {"InstantDeathArea", HAZARDS, CollisionType::InstantDeathArea, Full},
     {"GrinderCollisionSprite", HAZARDS, CollisionType::Grinder, Point},
-    {"PlatformCollisionSprite", HAZARDS, CollisionType::Platform, NameInWidth},
+    {"PlatformCollisionSprite", HAZARDS, CollisionType::Platform, Route},
     {"SandCollisionArea", HAZARDS, CollisionType::Sand, Full},
     {"StickyCollisionArea", HAZARDS, CollisionType::StickyArea, HalfAngle},
     {"WaterCollisionArea", HAZARDS, CollisionType::Water, Full},
@@ -173,6 +174,10 @@ GenericScript makeRecord(const RecordRow& row, const Clip& stage, Clip& placed) 
             break;
         case NameInType:
             record.type = parameter;
+            break;
+        case Route:
+            record.width = parameter;
+            record.height = ScriptManager::getFourthParamValue(placed.name);
             break;
     }
     return record;

@@ -155,6 +155,38 @@ TEST_F(Camera, SomeLevelsOpenUpAsTheHeroAdvances) {
     EXPECT_EQ(Vec2(level().cameraLeftMargin, level().floorYPos), Vec2(0, 880));
 }
 
+TEST_F(Camera, BoundsGlideInWholePixels) {
+    const struct {
+        int level;
+        int Level::*bound;
+        int from;
+        Vec2 hero;
+        std::vector<int> glide;
+    } cases[] = {
+        {6, &Level::cameraRightMargin, 3200, {500, 600}, {3075, 2958, 2848, 2745, 2648, 2558}},
+        {5,
+         &Level::cameraLeftMargin,
+         128,
+         {170, 300},
+         {112, 98, 85, 74, 64, 56, 48, 40, 32, 24, 16, 8, 0, 0}},
+        {16,
+         &Level::cameraYOffset,
+         64,
+         {300, 500},
+         {51, 40, 32, 25, 20, 16, 12, 9, 7, 5, 4, 3, 2, 1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        playInTheVoid(c.level);
+        level().*c.bound = c.from;
+        std::vector<int> glide;
+        for (std::size_t frame = 0; frame < c.glide.size(); ++frame) {
+            hover(c.hero, 1);
+            glide.push_back(level().*c.bound);
+        }
+        EXPECT_EQ(glide, c.glide) << "level " << c.level;
+    }
+}
+
 TEST_F(Camera, LevelTwoKeepsToItsLastHallOnceItsCheckpointIsTouched) {
     map = TestMap().box("DownRightCorner", {2984, 624, 16, 16}).point("CheckpointTile", 2400, 560);
     load(2);

@@ -1,5 +1,6 @@
 #include "engine/math/scalar.h"
 #include "game/levels/collisions/tutorial.h"
+#include "game/levels/items/items_manager.h"
 #include "support/level_fixture.h"
 
 namespace morvane {
@@ -51,6 +52,44 @@ TEST_F(Devices, EachDiskSetsItsOwnBitAndStaysTakenAfterADeath) {
         EXPECT_EQ(Utils::PlayerItems, bits);
     }
     EXPECT_TRUE(sprites("BlueFloppySprite").empty());
+}
+
+TEST_F(Devices, ADiskFadesInShowsOnCameraAndIsTakenByAnyOverlap) {
+    constexpr Vec2 AT{600, 200};
+    map.point("Point2Tile", AT.x, AT.y);
+    load();
+    std::vector<int> tenths;
+    for (int frame = 1; frame <= 16; ++frame) {
+        frames(1);
+        tenths.push_back(nearest(sprites("RedFloppySprite").at(0)->alpha * 10));
+    }
+    EXPECT_EQ(tenths, (std::vector<int>{0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, 8, 8, 8, 10, 10}));
+
+    const struct {
+        Rect box;  // the camera's, then the hero's, from the disk's centre
+        bool meets;
+    } cases[] = {
+        {{10, -10, 50, 50}, false},   {{9.5, -10, 50, 50}, true}, {{-60, -10, 50, 50}, false},
+        {{-59.5, 9.5, 50, 50}, true}, {{-10, 10, 50, 50}, false}, {{-10, -60, 50, 50}, false},
+    };
+    for (const auto& [box, meets] : cases) {
+        SCOPED_TRACE(testing::Message() << box.x << ", " << box.y);
+        const Rect placed{AT.x + box.x, AT.y + box.y, box.width, box.height};
+        load();
+        const Clip& disk = *sprites("RedFloppySprite").at(0);
+        level().camera = placed;
+        level().itemsManager->update();
+        EXPECT_EQ(disk.visible, meets);
+
+        // Still fading in, and whether the camera sees it or not.
+        level().camera = {0, 0, 1, 1};
+        hero().aabb = placed;
+        level().itemsManager->update();
+        EXPECT_EQ(Utils::PlayerItems, meets ? 1 : 0);
+        EXPECT_EQ(heard("point"), meets ? 1 : 0);
+        EXPECT_EQ(sprites("RedFloppySprite").empty(), meets);
+        EXPECT_EQ(sprites("PointGetParticleSprite").size(), meets ? 1u : 0u);
+    }
 }
 
 TEST_F(Devices, PausingStopsDisksAndLights) {

@@ -54,7 +54,7 @@ TEST_F(MapReader, TakesFromEachSymbolWhatItsKindNeeds) {
         {"FanArea", 90, HAZARDS, 16, 16, 64, 0},
         {"DoubleSpikeCeilTile", 0, HAZARDS, 20, 64, 16, 1},
         {"LightningWireSprite", 0, HAZARDS, 26, 0, 2, 0},
-        {"PlatformCollisionSprite", 0, HAZARDS, 33, 2, 0, 0},
+        {"PlatformCollisionSprite", 0, HAZARDS, 33, 2, 4, 0},
         {"TockVerticalScript", 0, HAZARDS, 41, 1, 0, 0},
         {"BeetleEnemyTile", 0, &ScriptManager::levelEnemies, 1, 2, 0, 0},
         {"Point3Tile", 0, &ScriptManager::levelItems, 2, 0, 0, 0},
