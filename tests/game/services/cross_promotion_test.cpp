@@ -110,6 +110,17 @@ TEST_F(Banner, IsFetchedOnceAndShownFramedInTheMiddle) {
     EXPECT_EQ(driver->game().screenName(), "CrossPromotionState");
 }
 
+TEST_F(Banner, ALargerOneIsCentredAllTheSameAndTheBackKeyStillLeaves) {
+    // (426 - 601) / 2 and (240 - 301) / 2 are cut toward zero, to -87 and -30.
+    server.serve("/large", {.body = picture(601, 301)});
+    ASSERT_TRUE(showsBanner({.body = feed(slot(server.url("/large")))}));
+    EXPECT_EQ(driver->findVisible("linkButton")->position(), (Vec2{-95, -38}));
+    driver->framesUntil([&] { return !driver->game().isFading(); }, 99);
+    driver->pressKey(KEY_BACK);
+    driver->frames(8);
+    EXPECT_EQ(driver->game().screenName(), "IntroState");
+}
+
 TEST_F(Banner, OnlyTheFirstActionCountsAndOnlyWebLinksOpen) {
     const struct {
         const char* button;  // null for the back key

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/display/text_field.h"
 #include "game/interfaces/panels/splash_background.h"
 #include "game/sound_system.h"
@@ -142,14 +144,29 @@ TEST(Settings, SwitchesTheMenuMusicAndLeadsBackToTheTitle) {
 }
 
 TEST(Headings, WaveEveryLetter) {
-    Driver driver;
-    openSelection(driver, 1);
-    driver.frames(1);
-    std::vector<double> heights;
-    for (const DisplayPtr& letter : shown(driver, "titleText").children()) {
-        heights.push_back(letter->y);
+    // One update in: the phase is 0.15, and letter k stands at 1.5 k further on. The title's
+    // question mark bobs a place apart from its word.
+    const struct {
+        Screen screen;
+        std::vector<double> heights;
+    } headings[] = {
+        {Screen::Splash, {-7, -9, -7, -5, -9}},
+        {Screen::LevelSelection, {-7, -9, -7, -5, -7, -9, -8, -5, -6}},
+        {Screen::Settings, {-7, -9, -7, -5, -7, -9, -8, -5, -6, -9}},
+    };
+    for (const auto& [screen, expected] : headings) {
+        Driver driver;
+        driver.game().cutTo(screen);
+        if (screen == Screen::Splash) {
+            driver.pressKey(KEY_BACK);  // which shows the quit panel
+        }
+        driver.frames(1);
+        std::vector<double> heights;
+        for (const DisplayPtr& letter : shown(driver, "titleText").children()) {
+            heights.push_back(letter->y);
+        }
+        EXPECT_EQ(heights, expected) << static_cast<int>(screen);
     }
-    EXPECT_THAT(heights, ElementsAre(-7, -9, -7, -5, -7, -9, -8, -5, -6));
 }
 
 TEST(MenuBackdrop, ItsLayersWrapAndNeverUncoverTheLargestScreen) {
@@ -166,6 +183,45 @@ TEST(MenuBackdrop, ItsLayersWrapAndNeverUncoverTheLargestScreen) {
     EXPECT_EQ(panel.child("layer1").y, -32);
     EXPECT_EQ(panel.child("layer2").x, -192);
     EXPECT_EQ(panel.child("layer2").y, -64);
+}
+
+TEST(MenuBackdrop, ItsFramePiecesKeepToTheEdgesAndTheLowFogDriftsWithinTheTop) {
+    const struct {
+        DriverOptions screen;
+        double spread;  // px beyond the phone's places, on either side
+    } screens[] = {{{}, 0}, {{.width = 1024, .height = 768, .device = DeviceKind::Tablet}, 48}};
+    for (const auto& [screen, spread] : screens) {
+        SCOPED_TRACE(spread);
+        Driver driver(screen);
+        driver.game().cutTo(Screen::Settings);
+        const double width = Utils::WIDTH;
+        const double height = Utils::HEIGHT;
+        EXPECT_EQ(shown(driver, "metalElement0").x, -spread);
+        EXPECT_EQ(shown(driver, "metalElement2").x, width + spread);
+        EXPECT_EQ(shown(driver, "metalElement1").y, height - 48);
+        EXPECT_EQ(shown(driver, "metalElement3").y, height - 48);
+        const Clip& glow = shown(driver, "acidLight");
+        EXPECT_EQ(glow.position(), (Vec2{0, height - 128}));
+        EXPECT_DOUBLE_EQ(glow.width(), width);
+        EXPECT_EQ(shown(driver, "fog1").currentFrame(), 200);
+
+        // Each time the low fog has played a hundred frames it starts again, somewhere in the
+        // top 240 px whatever the screen's height.
+        const Clip& fog = shown(driver, "fog3");
+        std::set<double> heights;
+        for (int update = 0; update < 2000; ++update) {
+            const int before = fog.currentFrame();
+            driver.frames(1);
+            if (fog.currentFrame() < before) {
+                ASSERT_EQ(before, 100);
+                heights.insert(fog.y);
+            }
+        }
+        EXPECT_GE(heights.size(), 10U);
+        EXPECT_GE(*heights.begin(), 0);
+        EXPECT_LT(*heights.rbegin(), 240 - fog.height());
+        EXPECT_GT(*heights.rbegin(), 150);
+    }
 }
 
 }  // namespace

@@ -152,6 +152,37 @@ TEST(Title, TheLogoJumpsAndBouncesBack) {
     EXPECT_EQ(driver.centerOf("gfxHandle").y, rest);
 }
 
+TEST(Title, LaysItsPartsOutForEachScreen) {
+    // From the bottom: the backdrop, the logo, the prompt, the buttons at the top right, the
+    // sign-in button at the top left, and the quit panel. A logo of 276 px that takes 0.8 of the
+    // width or more is centred, and moves the backdrop to the left; a notch keeps the controls
+    // 24 px in from the sides and 4 px down, but for the sign-in button's x.
+    const struct {
+        DriverOptions screen;
+        std::vector<Vec2> places;
+    } screens[] = {
+        {{.width = 640, .height = 400},
+         {{96, 100}, {160, 15}, {160, 191}, {222, 0}, {5, 0}, {160, 100}}},
+        {{.width = 1280, .height = 720},
+         {{213, 120}, {155, 18}, {155, 194}, {328, 0}, {5, 0}, {213, 120}}},
+        {{.width = 2016, .height = 931},
+         {{237, 109}, {180, 20}, {180, 196}, {352, 4}, {5, 4}, {237, 109}}},
+        {{.width = 1024, .height = 768, .device = DeviceKind::Tablet},
+         {{102, 128}, {170, 19}, {170, 195}, {243, 0}, {5, 0}, {170, 128}}},
+    };
+    for (const auto& [screen, places] : screens) {
+        SCOPED_TRACE(screen.width);
+        Driver driver(screen);
+        driver.game().cutTo(Screen::Splash);
+        const auto& container = dynamic_cast<Clip&>(*Utils::rootMovie->children().front());
+        std::vector<Vec2> found;
+        for (const DisplayPtr& part : container.children()) {
+            found.push_back(part->position());
+        }
+        EXPECT_EQ(found, places);
+    }
+}
+
 TEST(Title, TheLampsFlicker) {
     Driver driver;
     openTitle(driver);
