@@ -113,8 +113,9 @@ public:
 
     /// The visible part of the world.
     Rect camera;
-    double cameraLeftMargin = 0;
-    double cameraRightMargin = 0;
+    /// In whole pixels: a rule that slides a margin drops what is left over.
+    int cameraLeftMargin = 0;
+    int cameraRightMargin = 0;
     int ceilingYPos = 0;
     int floorYPos = 0;
     /// From the hero to the point that the camera aims at.

@@ -133,8 +133,8 @@ class Level5 : public RuledLevel {
             foundHiddenRoom = true;
             AchievementsManager::SubmitAchievement("morvane2_7");
         }
-        const double cameraShiftXVel = std::max(cameraLeftMargin / 8, 8.0);
-        cameraLeftMargin = std::max(cameraLeftMargin - cameraShiftXVel, 0.0);
+        const double cameraShiftXVel = std::max(cameraLeftMargin / 8.0, 8.0);
+        cameraLeftMargin = std::max(whole(cameraLeftMargin - cameraShiftXVel), 0);
     }
 };
 
@@ -142,13 +142,14 @@ class Level6 : public RuledLevel {
     using RuledLevel::RuledLevel;
 
     void applyRules(double x, double y) override {
-        constexpr double LOWER_HALL_END = 1208;
+        constexpr int LOWER_HALL_END = 1208;
         if (x >= 1872) {
             if (y > 296) {
                 slide(cameraYOffset, +2, 64);
             }
         } else if (y > 480) {
-            cameraRightMargin -= (cameraRightMargin - LOWER_HALL_END) / 16;
+            cameraRightMargin =
+                whole(cameraRightMargin - (cameraRightMargin - LOWER_HALL_END) / 16.0);
             cameraRightMargin = std::max(cameraRightMargin, LOWER_HALL_END);
             if (x > 960) {
                 slide(cameraYOffset, -2, 0);
@@ -301,8 +302,8 @@ struct Settings {
     bool tongue = true;
     double layer0Offset = 0;
     int cameraYOffset = 0;
-    std::optional<double> cameraLeftMargin;
-    std::optional<double> cameraRightMargin;
+    std::optional<int> cameraLeftMargin;
+    std::optional<int> cameraRightMargin;
     std::optional<int> floorYPos;
 };
 

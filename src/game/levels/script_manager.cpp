@@ -14,7 +14,7 @@ namespace {
 
 constexpr double SPAWN_OFFSET = 8;        // px, to the middle of the hero's tile
 constexpr double DOOR_MARKER_REACH = 16;  // px
-constexpr double NO_LEFT_MARGIN = -100000;
+constexpr int NO_LEFT_MARGIN = -100000;
 
 /// What a record takes from its placed object, besides the position.
 enum Fields {
