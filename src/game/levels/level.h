@@ -113,6 +113,7 @@ public:
 
     /// The visible part of the world.
     Rect camera;
+    /// In whole pixels: a rule that slides a margin drops what is left over.
     int cameraLeftMargin = 0;
     int cameraRightMargin = 0;
     int ceilingYPos = 0;

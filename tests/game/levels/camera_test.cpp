@@ -140,6 +140,21 @@ TEST_F(Camera, SomeLevelsOpenUpAsTheHeroAdvances) {
     EXPECT_EQ(level().cameraRightMargin, 1208);
     hover({500, 200}, 10);
     EXPECT_EQ(level().cameraRightMargin, 1288);
+    // Back down, it closes in by a sixteenth a frame, in whole pixels, and comes to rest.
+    for (const int margin : {1283, 1278, 1273, 1268}) {
+        hover({500, 600}, 1);
+        EXPECT_EQ(level().cameraRightMargin, margin);
+    }
+    hover({500, 600}, 100);
+    EXPECT_EQ(level().cameraRightMargin, 1208);
+
+    // In level 5 the hidden room opens the left margin by an eighth a frame, at least 8.
+    playInTheVoid(5);
+    for (const int margin : {112, 98, 85, 74, 64, 56, 48}) {
+        hover({150, 300}, 1);
+        EXPECT_EQ(level().cameraLeftMargin, margin);
+    }
+    EXPECT_EQ(driver->games.unlocked, std::vector<std::string>{"secret_place"});
 
     playInTheVoid(11);
     hover({2690, 400}, 1);
