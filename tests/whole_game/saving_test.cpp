@@ -80,11 +80,11 @@ TEST(Saving, AFullDiskDoesNotStopPlayNorCostTheLastSave) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot save"));
     EXPECT_EQ(Utils::CurrentLevel, 2);
     EXPECT_EQ(driver.game().screenName(), "LevelState");
-    EXPECT_EQ(folder.read(file), lastSave);
+    EXPECT_TRUE(folder.read(file) == lastSave) << "the last save is as it was";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1)
         << "no draft is left behind";
     SaveManager::SaveSlot();
-    EXPECT_NE(folder.read(file), lastSave) << "the progress is saved once there is room";
+    EXPECT_FALSE(folder.read(file) == lastSave) << "the progress is saved once there is room";
 }
 
 }  // namespace
