@@ -1,15 +1,6 @@
-// Whatever the store holds, the game starts, shows the progress and saves again.
-
-#include "game/game_utils/save_manager.h"
-#include "headless/driver.h"
+#include "readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    using namespace morvane;
-    MemoryStore store;
-    store.write(SaveManager::STORE_NAME, {data, size});
-    Driver driver({.store = &store});
-    driver.game().cutTo(Screen::LevelSelection);
-    driver.frames(1);
-    SaveManager::SaveSlot();
+    morvane::readStore({data, size});
     return 0;
 }

@@ -1,11 +1,9 @@
 #include "host/file_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
-
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
 
 namespace morvane {
@@ -29,16 +27,11 @@ TEST(FileStore, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
     FileStore store(folder.path);
     store.write("save", "old");
 
-    // As good as a full disk.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{1000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     CaptureStderr();
-    setrlimit(RLIMIT_FSIZE, &tight);
-    store.write("save", std::string(2000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full(1000);
+        store.write("save", std::string(2000, 'x'));
+    }
 
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
     EXPECT_EQ(folder.read("save.json"), "old");

@@ -29,6 +29,8 @@ DriverOptions optionsFor(unsigned seed) {
                                      {.width = 640, .height = 400}};
     DriverOptions options = devices[seed % std::size(devices)];
     options.seed = seed;
+    // Half the time with the desktop's own achievements screen.
+    options.localGames = seed % 2 == 1;
     return options;
 }
 
@@ -150,8 +152,8 @@ TEST(EveryScreen, SurvivesRandomInput) {
     unsigned seed = 0;
     for (int round = 0; round < rounds(); ++round) {
         for (const Screen screen :
-             {Screen::Logo, Screen::Intro, Screen::Splash, Screen::Settings, Screen::LevelSelection,
-              Screen::Level, Screen::Ending, Screen::Halloween}) {
+             {Screen::Logo, Screen::CrossPromotion, Screen::Intro, Screen::Splash, Screen::Settings,
+              Screen::LevelSelection, Screen::Level, Screen::Ending, Screen::Halloween}) {
             SCOPED_TRACE(++seed);
             Driver driver(optionsFor(seed + round));
             driver.game().cutTo(screen);

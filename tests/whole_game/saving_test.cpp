@@ -10,6 +10,7 @@
 #include "game/utils.h"
 #include "headless/run_report.h"
 #include "host/file_store.h"
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
 
 namespace morvane {
@@ -60,6 +61,30 @@ TEST(Saving, AFolderThatCannotBeWrittenDoesNotStopPlay) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot save"));
     EXPECT_EQ(Utils::CurrentLevel, 2);
     EXPECT_EQ(driver.game().screenName(), "LevelState");
+}
+
+TEST(Saving, AFullDiskDoesNotStopPlayNorCostTheLastSave) {
+    const ScratchFolder folder;
+    FileStore store(folder.path);
+    Driver driver({.level = 1, .store = &store});
+    SaveManager::SaveSlot();
+    const std::string file = std::string(SaveManager::STORE_NAME) + ".json";
+    const std::string lastSave = folder.read(file);
+    ASSERT_FALSE(lastSave.empty());
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full(lastSave.size() / 2);
+        playRun(driver, recordingOf(1));
+        driver.frames(150);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot save"));
+    EXPECT_EQ(Utils::CurrentLevel, 2);
+    EXPECT_EQ(driver.game().screenName(), "LevelState");
+    EXPECT_TRUE(folder.read(file) == lastSave) << "the last save is as it was";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1)
+        << "no draft is left behind";
+    SaveManager::SaveSlot();
+    EXPECT_FALSE(folder.read(file) == lastSave) << "the progress is saved once there is room";
 }
 
 }  // namespace

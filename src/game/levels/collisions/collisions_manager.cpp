@@ -94,6 +94,7 @@ void forEach(const std::vector<std::shared_ptr<LevelCollision>>& objects, Visit 
 CollisionsManager::CollisionsManager(const ScriptList& scripts, Level& level) : level(level) {
     Laser::laserSpriteContainer.reset();
     buildAll(KINDS, scripts, level, levelCollisions);
+    pools = all<AcidCollision>();
 }
 
 void CollisionsManager::update() {
@@ -141,6 +142,7 @@ void CollisionsManager::playAllSprites() {
 void CollisionsManager::deleteCollisions() {
     forEach(levelCollisions, &LevelCollision::deleteLevelCollision);
     levelCollisions.clear();
+    pools.clear();
 }
 
 void CollisionsManager::lightUpCheckpoint() {
@@ -167,7 +169,6 @@ void CollisionsManager::stickyWallParticle() {
 }
 
 LevelCollision* CollisionsManager::getAcidCollision() const {
-    const auto pools = all<AcidCollision>();
     return pools.empty() ? nullptr : pools.front();
 }
 

@@ -8,6 +8,8 @@
 
 namespace morvane {
 
+class AcidCollision;
+
 class CollisionsManager {
 public:
     /// `level.collisionsManager` is not set yet while the kinds' constructors run.
@@ -34,6 +36,8 @@ public:
     void stickyWallParticle();
     /// The first acid pool, or null.
     LevelCollision* getAcidCollision() const;
+    /// In list order. Pools come only from the map and stay to the end, so they are found once.
+    const std::vector<AcidCollision*>& acidPools() const { return pools; }
 
     /// The objects of one kind, in list order.
     template <class Kind>
@@ -60,6 +64,7 @@ public:
 
 private:
     Level& level;
+    std::vector<AcidCollision*> pools;
 };
 
 }  // namespace morvane

@@ -112,7 +112,7 @@ void SlimeCollision::checkCollision(Hero& hero) {
         hero.increaseSize();
     }
     CollisionsManager& manager = *level.collisionsManager;
-    for (const AcidCollision* acid : manager.all<AcidCollision>()) {
+    for (const AcidCollision* acid : manager.acidPools()) {
         if (aabb.intersects(acid->aabb)) {
             destroy = true;
             manager.createSlime();

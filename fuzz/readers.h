@@ -1,0 +1,19 @@
+// What each fuzzer does with one input. The tests give them every input kept in fuzz/seeds/.
+#pragma once
+
+#include <string_view>
+
+namespace morvane {
+
+class Driver;
+
+/// Any answer of the feed server is either a feed or none.
+void readFeed(std::string_view bytes);
+
+/// Whatever the store holds, the game starts, shows the progress and saves again.
+void readStore(std::string_view bytes);
+
+/// A map is either refused with a reason or can be played.
+void readMap(Driver& driver, std::string_view bytes);
+
+}  // namespace morvane
