@@ -336,4 +336,35 @@ void Clip::paint(Painter& painter) const {
     }
 }
 
+std::optional<Rect> Clip::paintedArea(int& budget) const {
+    if (--budget < 0) {
+        return {};
+    }
+    // As `paintSymbol` draws it: a fill and a tiled or sliced picture keep to the area.
+    Rect all = graphics.bounds();
+    if (source && source->fill) {
+        all = all.united(source->area);
+    }
+    if (source && source->celAt(frame) != 0) {
+        all = all.united(source->slice ? source->area
+                                       : Rect{source->celCorner.x, source->celCorner.y,
+                                              static_cast<double>(source->picture->celWidth()),
+                                              static_cast<double>(source->picture->celHeight())});
+    }
+    for (const DisplayPtr& child : childList) {
+        if (!child->visible || child->isMask()) {
+            continue;
+        }
+        std::optional<Rect> inner = child->paintedArea(budget);
+        if (!inner) {
+            return {};
+        }
+        if (child->glow) {
+            inner = inner->grown(child->glow->radius + 1);
+        }
+        all = all.united(child->transform().apply(*inner));
+    }
+    return all;
+}
+
 }  // namespace morvane

@@ -60,6 +60,8 @@ private:
     };
     class Layer;
 
+    /// Whether the object, in the current space, surely draws nothing on the surface.
+    bool isOutside(const DisplayObject& object) const;
     void drawMasked(const DisplayObject& object, const DisplayObject& mask);
     void drawGlowing(const DisplayObject& object, const Glow& glow);
     bool begin(const Rect& area);
