@@ -82,9 +82,17 @@ void ChunkLayer::paint(Painter& painter) const {
             painter.drawImage(*pixels.view, chunk.area().topLeft());
         }
     }
-    // One chunk a frame is made ahead of time, so that scrolling never needs a whole row at once.
+    // One chunk a picture is made ahead of time, by one of the layers, so that scrolling never
+    // needs a whole row at once and the picture that makes it stays cheap.
+    bool hasTurn = false;
     for (const Chunk chunk : chunksIn(screen.grown(PREPARE_WITHIN).intersection(extent))) {
-        if (!cache.contains(chunk) && fetch(chunk).view) {
+        if (cache.contains(chunk)) {
+            continue;
+        }
+        if (!hasTurn && !(hasTurn = painter.mayPrepareAhead())) {
+            break;
+        }
+        if (fetch(chunk).view) {
             break;
         }
     }
