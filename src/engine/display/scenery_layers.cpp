@@ -77,6 +77,8 @@ const ChunkLayer::Pixels& ChunkLayer::fetch(Chunk chunk) const {
 
 void ChunkLayer::paint(Painter& painter) const {
     const Rect screen = painter.visibleArea();
+    // The first picture, which is part of entering the level, makes all around the screen too.
+    const bool makesAll = cache.empty();
     for (const Chunk chunk : chunksIn(screen.intersection(extent))) {
         if (const Pixels& pixels = fetch(chunk); pixels.view) {
             painter.drawImage(*pixels.view, chunk.area().topLeft());
@@ -89,10 +91,10 @@ void ChunkLayer::paint(Painter& painter) const {
         if (cache.contains(chunk)) {
             continue;
         }
-        if (!hasTurn && !(hasTurn = painter.mayPrepareAhead())) {
+        if (!makesAll && !hasTurn && !(hasTurn = painter.mayPrepareAhead())) {
             break;
         }
-        if (fetch(chunk).view) {
+        if (fetch(chunk).view && !makesAll) {
             break;
         }
     }
