@@ -77,6 +77,26 @@ TEST_F(Rendering, VectorShapesHaveHardEdgesAndMayGlow) {
     EXPECT_EQ(rowOf(*clip, 3), "..WWWWWW..");
 }
 
+TEST_F(Rendering, WhatLiesOffTheSurfaceIsSkippedButNotWhatReachesIntoIt) {
+    // Deeper than an object is measured before it is drawn.
+    std::string deep = R"({"picture": "strip", "at": [40, 0]})";
+    for (int depth = 0; depth < 20; ++depth) {
+        deep = R"({"children": [)" + deep + "]}";
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"picture": "strip", "at": [-40, 0]}, {"picture": "strip", "at": [13, 0]})",
+         ".........."},
+        // Its size leaves its child out, but the child shows.
+        {R"({"size": [2, 2], "at": [-40, 0], "children": [{"picture": "strip", "at": [41, 0]}]})",
+         ".RRGGBB..."},
+        {R"({"picture": "strip", "tile": true, "size": [9, 2], "at": [-8, 0]})", "G........."},
+        {R"({"at": [-40, 0], "children": [)" + deep + "]}", "RRGGBB...."}};
+    for (const auto& [children, row] : cases) {
+        const SampleArt art(R"({"A": {"children": [)" + children + "]}}");
+        EXPECT_EQ(rowOf(*art.make()), row) << children;
+    }
+}
+
 TEST_F(Rendering, DrawingIntoABitmapIgnoresTheClipsOwnPlaceAndMayWait) {
     const SampleArt art(R"({"A": {"picture": "strip"}})");
     const ClipPtr clip = art.make();

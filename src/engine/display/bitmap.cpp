@@ -66,6 +66,13 @@ Rect Bitmap::localBounds() const {
     return {0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())};
 }
 
+std::optional<Rect> Bitmap::paintedArea(int& budget) const {
+    if (--budget < 0) {
+        return {};
+    }
+    return localBounds();
+}
+
 void Bitmap::paint(Painter& painter) const {
     painter.drawImage(data->surface(), {});
 }

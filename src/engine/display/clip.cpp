@@ -1,6 +1,7 @@
 #include "engine/display/clip.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "engine/assets/library.h"
@@ -70,10 +71,47 @@ AssetError missingChild(const Clip& clip, std::string_view path) {
                       std::to_string(clip.currentFrame()));
 }
 
+void decodePicturesOf(const Symbol& symbol, std::set<const Symbol*>& done) {
+    if (!done.insert(&symbol).second) {
+        return;
+    }
+    if (symbol.picture) {
+        for (const int number : std::set(symbol.sequence.begin(), symbol.sequence.end())) {
+            if (number != 0) {
+                symbol.picture->cel(number);
+            }
+        }
+    }
+    for (const Placement& placement : symbol.children) {
+        decodePicturesOf(placement.symbol(), done);
+    }
+}
+
+void decodePicturesIn(const DisplayObject& object, std::set<const Symbol*>& done) {
+    if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->style.font) {
+        field->style.font->picture().cel(1);
+    }
+    const auto* clip = dynamic_cast<const Clip*>(&object);
+    if (!clip) {
+        return;
+    }
+    if (clip->symbol()) {
+        decodePicturesOf(*clip->symbol(), done);
+    }
+    for (const DisplayPtr& child : clip->children()) {
+        decodePicturesIn(*child, done);
+    }
+}
+
 }  // namespace
 
 ClipPtr makeClip() {
     return std::make_shared<Clip>();
+}
+
+void decodePicturesIn(const DisplayObject& root) {
+    std::set<const Symbol*> done;
+    decodePicturesIn(root, done);
 }
 
 ClipPtr Clip::instantiate(const Symbol& symbol) {
@@ -334,6 +372,37 @@ void Clip::paint(Painter& painter) const {
     for (const DisplayPtr& child : childList) {
         painter.draw(*child);
     }
+}
+
+std::optional<Rect> Clip::paintedArea(int& budget) const {
+    if (--budget < 0) {
+        return {};
+    }
+    // As `paintSymbol` draws it: a fill and a tiled or sliced picture keep to the area.
+    Rect all = graphics.bounds();
+    if (source && source->fill) {
+        all = all.united(source->area);
+    }
+    if (source && source->celAt(frame) != 0) {
+        all = all.united(source->slice ? source->area
+                                       : Rect{source->celCorner.x, source->celCorner.y,
+                                              static_cast<double>(source->picture->celWidth()),
+                                              static_cast<double>(source->picture->celHeight())});
+    }
+    for (const DisplayPtr& child : childList) {
+        if (!child->visible || child->isMask()) {
+            continue;
+        }
+        std::optional<Rect> inner = child->paintedArea(budget);
+        if (!inner) {
+            return {};
+        }
+        if (child->glow) {
+            inner = inner->grown(child->glow->radius + 1);
+        }
+        all = all.united(child->transform().apply(*inner));
+    }
+    return all;
 }
 
 }  // namespace morvane

@@ -17,6 +17,10 @@ using ClipPtr = std::shared_ptr<Clip>;
 /// An empty clip, to group things or to draw in. Library clips: `makeClip(name)` in library.h.
 ClipPtr makeClip();
 
+/// Decodes now the pictures that `root` and all in it can show, in any of their frames, so that
+/// the frame in which one first shows need not.
+void decodePicturesIn(const DisplayObject& root);
+
 class Clip : public DisplayObject {
 public:
     Clip() = default;
@@ -69,6 +73,7 @@ public:
     bool isButton() const override;
     DisplayObject* hitTest(Vec2 point) override;
     void paint(Painter& painter) const override;
+    std::optional<Rect> paintedArea(int& budget) const override;
 
 private:
     void advance();

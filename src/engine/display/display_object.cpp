@@ -85,6 +85,10 @@ Subscription DisplayObject::onClick(std::function<void()> listener) {
     return on(TouchType::Tap, [listener = std::move(listener)](const TouchEvent&) { listener(); });
 }
 
+std::optional<Rect> DisplayObject::paintedArea(int& /*budget*/) const {
+    return {};
+}
+
 DisplayObject* DisplayObject::hitTest(Vec2 point) {
     return localBounds().contains(point) ? this : nullptr;
 }

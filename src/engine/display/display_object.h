@@ -111,6 +111,9 @@ public:
 
     /// Draws the content in its own space; the painter has already applied the properties above.
     virtual void paint(Painter& painter) const = 0;
+    /// A box in its own space around everything that `paint` draws, to skip what lies off the
+    /// screen. None if it is not known, or if finding it would look at more than `budget` objects.
+    virtual std::optional<Rect> paintedArea(int& budget) const;
 
 private:
     friend class Clip;

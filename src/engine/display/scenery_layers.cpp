@@ -77,14 +77,24 @@ const ChunkLayer::Pixels& ChunkLayer::fetch(Chunk chunk) const {
 
 void ChunkLayer::paint(Painter& painter) const {
     const Rect screen = painter.visibleArea();
+    // The first picture, which is part of entering the level, makes all around the screen too.
+    const bool makesAll = cache.empty();
     for (const Chunk chunk : chunksIn(screen.intersection(extent))) {
         if (const Pixels& pixels = fetch(chunk); pixels.view) {
             painter.drawImage(*pixels.view, chunk.area().topLeft());
         }
     }
-    // One chunk a frame is made ahead of time, so that scrolling never needs a whole row at once.
+    // One chunk a picture is made ahead of time, by one of the layers, so that scrolling never
+    // needs a whole row at once and the picture that makes it stays cheap.
+    bool hasTurn = false;
     for (const Chunk chunk : chunksIn(screen.grown(PREPARE_WITHIN).intersection(extent))) {
-        if (!cache.contains(chunk) && fetch(chunk).view) {
+        if (cache.contains(chunk)) {
+            continue;
+        }
+        if (!makesAll && !hasTurn && !(hasTurn = painter.mayPrepareAhead())) {
+            break;
+        }
+        if (fetch(chunk).view && !makesAll) {
             break;
         }
     }

@@ -53,6 +53,14 @@ Rect TextField::localBounds() const {
     return all;
 }
 
+std::optional<Rect> TextField::paintedArea(int& budget) const {
+    constexpr double RIM = 2;  // px that the outline and the shadow reach
+    if (--budget < 0) {
+        return {};
+    }
+    return localBounds().grown(RIM);
+}
+
 void TextField::paint(Painter& painter) const {
     if (style.shadow) {
         paintGlyphs(painter, *this, {1, style.outline ? 2.0 : 1.0}, style.shadow);

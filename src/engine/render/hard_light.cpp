@@ -1,21 +1,43 @@
 #include "engine/render/hard_light.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "engine/math/scalar.h"
 #include "engine/render/surface.h"
 
 namespace morvane {
 namespace {
 
-/// `over` is premultiplied. Below half its alpha it multiplies, above that it screens.
-std::uint32_t hardLight(std::uint32_t under, std::uint32_t over) {
+/// What a premultiplied pixel does to one channel beneath it: below half its alpha it multiplies,
+/// above that it screens. The channel becomes `(under * slope * 257 + 0x8000 >> 16) + lift`.
+struct Light {
+    std::array<std::uint32_t, 3> slope;
+    std::array<std::uint32_t, 3> lift;
+};
+
+constexpr std::array<int, 3> SHIFTS{16, 8, 0};
+
+Light lightOf(std::uint32_t over) {
+    Light light{};
     const std::uint32_t alpha = over >> 24;
-    const auto channel = [&](int shift) {
-        const std::uint32_t source = over >> shift & 0xFF;
-        const std::uint32_t slope = 255 - alpha + 2 * std::min(source, alpha - source);
-        const std::uint32_t lift = std::max(2 * source, alpha) - alpha;
-        return ((((under >> shift & 0xFF) * slope * 257 + 0x8000) >> 16) + lift) << shift;
-    };
-    return channel(16) | channel(8) | channel(0);
+    for (std::size_t channel = 0; channel < SHIFTS.size(); ++channel) {
+        const std::uint32_t source = over >> SHIFTS[channel] & 0xFF;
+        light.slope[channel] = (255 - alpha + 2 * std::min(source, alpha - source)) * 257;
+        light.lift[channel] = std::max(2 * source, alpha) - alpha;
+    }
+    return light;
+}
+
+std::uint32_t shine(std::uint32_t under, const Light& light) {
+    std::uint32_t result = 0;
+    for (std::size_t channel = 0; channel < SHIFTS.size(); ++channel) {
+        const std::uint32_t value = under >> SHIFTS[channel] & 0xFF;
+        result |= (((value * light.slope[channel] + 0x8000) >> 16) + light.lift[channel])
+                  << SHIFTS[channel];
+    }
+    return result;
 }
 
 }  // namespace
@@ -23,12 +45,23 @@ std::uint32_t hardLight(std::uint32_t under, std::uint32_t over) {
 void tileInHardLight(Surface& target, const Surface& tile, Vec2 corner, const Rect& area) {
     const int left = whole(area.x);
     const int right = whole(area.right());
+    // The tile's rows are worked out as they are first needed, and used for every repeat.
+    const auto lights = std::make_unique_for_overwrite<Light[]>(
+        static_cast<std::size_t>(tile.width()) * tile.height());
+    std::vector<bool> isRowReady(tile.height());
     for (int y = whole(area.y); y < whole(area.bottom()); ++y) {
         std::uint32_t* row = target.row(y);
         const int tileY = (y - whole(corner.y)) % tile.height();
+        Light* tileRow = lights.get() + static_cast<std::ptrdiff_t>(tileY) * tile.width();
+        if (!isRowReady[tileY]) {
+            for (int x = 0; x < tile.width(); ++x) {
+                tileRow[x] = lightOf(tile.pixel(x, tileY));
+            }
+            isRowReady[tileY] = true;
+        }
         int tileX = (left - whole(corner.x)) % tile.width();
         for (int x = left; x < right; ++x) {
-            row[x] = hardLight(row[x], tile.pixel(tileX, tileY));
+            row[x] = shine(row[x], tileRow[tileX]);
             tileX = tileX + 1 == tile.width() ? 0 : tileX + 1;
         }
     }

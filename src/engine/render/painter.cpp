@@ -15,6 +15,8 @@ constexpr double THINNEST = 0.05;
 
 // Outlines, shadows and glows reach a little beyond an object's bounds.
 constexpr double OVERDRAW = 2;  // px
+// Objects that an object may hold and still be skipped whole when it lies off the surface.
+constexpr int CULLING_BUDGET = 16;
 
 using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
 
@@ -155,12 +157,24 @@ void Painter::draw(const DisplayObject& object) {
     if (object.blendMode != BlendMode::Normal) {
         state.blend = object.blendMode;
     }
-    if (const DisplayPtr mask = object.mask(); mask && state.matrix.isInvertible()) {
+    if (isOutside(object)) {
+        // Nothing of it would show.
+    } else if (const DisplayPtr mask = object.mask(); mask && state.matrix.isInvertible()) {
         drawMasked(object, *mask);
     } else if (state.matrix.isInvertible()) {
         drawContent(object);
     }
     state = outer;
+}
+
+bool Painter::isOutside(const DisplayObject& object) const {
+    int budget = CULLING_BUDGET;
+    const std::optional<Rect> area = object.paintedArea(budget);
+    if (!area) {
+        return false;
+    }
+    const double reach = OVERDRAW + (object.glow ? object.glow->radius + 1 : 0);
+    return !canSee(area->grown(reach));
 }
 
 void Painter::drawContent(const DisplayObject& object) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/display/graphics.h"
 
@@ -30,6 +31,9 @@ public:
     void drawTiled(const Surface& image, const Rect& area);
     void fillRect(const Rect& area, Graphics::Paint paint);
     void drawGraphics(const Graphics& graphics);
+
+    /// Whether something may yet be made ahead of time in this picture: once, for all layers.
+    bool mayPrepareAhead() { return std::exchange(canPrepareAhead, false); }
 
     /// The part of the current space that can show.
     Rect visibleArea() const;
@@ -60,6 +64,8 @@ private:
     };
     class Layer;
 
+    /// Whether the object, in the current space, surely draws nothing on the surface.
+    bool isOutside(const DisplayObject& object) const;
     void drawMasked(const DisplayObject& object, const DisplayObject& mask);
     void drawGlowing(const DisplayObject& object, const Glow& glow);
     bool begin(const Rect& area);
@@ -69,6 +75,7 @@ private:
     Surface& target;
     _cairo* cairo;
     State state;
+    bool canPrepareAhead = true;
 };
 
 }  // namespace morvane

@@ -117,6 +117,11 @@ void Level::initLevel() {
     soundHud->enablePause();
     dPad = std::make_unique<VirtualDPad>(*this);
     listenToStage();
+    // What a level's first frames and its hazards show is decoded while it is entered.
+    for (const Clip* tree : {Utils::rootMovie.get(), levelStage.get(), effectsLayer.get()}) {
+        decodePicturesIn(*tree);
+    }
+    decodePicturesIn(*hero->entitySprite);
 }
 
 void Level::update() {
