@@ -84,14 +84,14 @@ void ChunkLayer::paint(Painter& painter) const {
             painter.drawImage(*pixels.view, chunk.area().topLeft());
         }
     }
-    // One chunk a picture is made ahead of time, by one of the layers, so that scrolling never
-    // needs a whole row at once and the picture that makes it stays cheap.
-    bool hasTurn = false;
+    // Otherwise one chunk a picture is made ahead of time, by one of the layers, so that
+    // scrolling never needs a whole row at once and the picture that makes it stays cheap.
+    bool hasTurn = makesAll;
     for (const Chunk chunk : chunksIn(screen.grown(PREPARE_WITHIN).intersection(extent))) {
         if (cache.contains(chunk)) {
             continue;
         }
-        if (!makesAll && !hasTurn && !(hasTurn = painter.mayPrepareAhead())) {
+        if (!hasTurn && !(hasTurn = painter.mayPrepareAhead())) {
             break;
         }
         if (fetch(chunk).view && !makesAll) {
