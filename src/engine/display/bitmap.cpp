@@ -66,10 +66,7 @@ Rect Bitmap::localBounds() const {
     return {0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())};
 }
 
-std::optional<Rect> Bitmap::paintedArea(int& budget) const {
-    if (--budget < 0) {
-        return {};
-    }
+std::optional<Rect> Bitmap::contentArea(int& /*budget*/) const {
     return localBounds();
 }
 

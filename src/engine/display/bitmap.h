@@ -56,7 +56,7 @@ public:
 
     Rect localBounds() const override;
     void paint(Painter& painter) const override;
-    std::optional<Rect> paintedArea(int& budget) const override;
+    std::optional<Rect> contentArea(int& budget) const override;
 };
 
 }  // namespace morvane

@@ -374,10 +374,7 @@ void Clip::paint(Painter& painter) const {
     }
 }
 
-std::optional<Rect> Clip::paintedArea(int& budget) const {
-    if (--budget < 0) {
-        return {};
-    }
+std::optional<Rect> Clip::contentArea(int& budget) const {
     // As `paintSymbol` draws it: a fill and a tiled or sliced picture keep to the area.
     Rect all = graphics.bounds();
     if (source && source->fill) {

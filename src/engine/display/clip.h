@@ -73,7 +73,7 @@ public:
     bool isButton() const override;
     DisplayObject* hitTest(Vec2 point) override;
     void paint(Painter& painter) const override;
-    std::optional<Rect> paintedArea(int& budget) const override;
+    std::optional<Rect> contentArea(int& budget) const override;
 
 private:
     void advance();

@@ -85,7 +85,14 @@ Subscription DisplayObject::onClick(std::function<void()> listener) {
     return on(TouchType::Tap, [listener = std::move(listener)](const TouchEvent&) { listener(); });
 }
 
-std::optional<Rect> DisplayObject::paintedArea(int& /*budget*/) const {
+std::optional<Rect> DisplayObject::paintedArea(int& budget) const {
+    if (--budget < 0) {
+        return {};
+    }
+    return contentArea(budget);
+}
+
+std::optional<Rect> DisplayObject::contentArea(int& /*budget*/) const {
     return {};
 }
 

@@ -113,7 +113,9 @@ public:
     virtual void paint(Painter& painter) const = 0;
     /// A box in its own space around everything that `paint` draws, to skip what lies off the
     /// screen. None if it is not known, or if finding it would look at more than `budget` objects.
-    virtual std::optional<Rect> paintedArea(int& budget) const;
+    std::optional<Rect> paintedArea(int& budget) const;
+    /// `paintedArea` once this object has been counted against the budget.
+    virtual std::optional<Rect> contentArea(int& budget) const;
 
 private:
     friend class Clip;

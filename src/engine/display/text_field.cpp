@@ -53,11 +53,8 @@ Rect TextField::localBounds() const {
     return all;
 }
 
-std::optional<Rect> TextField::paintedArea(int& budget) const {
+std::optional<Rect> TextField::contentArea(int& /*budget*/) const {
     constexpr double RIM = 2;  // px that the outline and the shadow reach
-    if (--budget < 0) {
-        return {};
-    }
     return localBounds().grown(RIM);
 }
 
