@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/assets/regular_file.h"
+
 namespace morvane {
 namespace {
 
@@ -19,6 +21,9 @@ namespace fs = std::filesystem;
 /// A draft's name is the file's, this, and the id of the process that writes it, which keeps two
 /// running games out of each other's way.
 constexpr const char* DRAFT_SUFFIX = ".new";
+
+/// About 80 times a full store: whatever is larger was never written by the game.
+constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -73,20 +78,14 @@ fs::path FileStore::fileOf(const std::string& name) const {
 
 std::optional<std::string> FileStore::read(const std::string& name) {
     removeAbandonedDrafts(fileOf(name));
-    const File file(std::fopen(fileOf(name).c_str(), "rbe"));
-    if (!file && (errno == ENOENT || errno == ENOTDIR)) {
+    FileContents contents = readRegularFile(fileOf(name), LARGEST_DOCUMENT);
+    if (contents.outcome == FileContents::Outcome::Unusable) {
+        moveAside(name, contents.problem);
+    }
+    if (contents.outcome != FileContents::Outcome::Read) {
         return std::nullopt;
     }
-    std::string text;
-    char block[4096];
-    while (const std::size_t size = file ? std::fread(block, 1, sizeof block, file.get()) : 0) {
-        text.append(block, size);
-    }
-    if (!file || std::ferror(file.get())) {
-        setAside(name);
-        return std::nullopt;
-    }
-    return text;
+    return std::move(contents.text);
 }
 
 void FileStore::write(const std::string& name, const std::string& text) {
@@ -108,6 +107,10 @@ void FileStore::write(const std::string& name, const std::string& text) {
 }
 
 void FileStore::setAside(const std::string& name) {
+    moveAside(name, "it is damaged");
+}
+
+void FileStore::moveAside(const std::string& name, const std::string& problem) {
     const fs::path file = fileOf(name);
     std::error_code error;
     fs::path kept;
@@ -119,9 +122,10 @@ void FileStore::setAside(const std::string& name) {
     fs::rename(file, kept, error);
     if (error) {
         untouchable.insert(name);
-        report("cannot use or move", file, error.message());
+        report("cannot use or move", file, problem + "; " + error.message());
     } else {
-        report("cannot use", file, "starting afresh; it is kept as " + kept.filename().string());
+        report("cannot use", file,
+               problem + "; starting afresh; it is kept as " + kept.filename().string());
     }
 }
 

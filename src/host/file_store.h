@@ -23,6 +23,7 @@ public:
 
 private:
     std::filesystem::path fileOf(const std::string& name) const;
+    void moveAside(const std::string& name, const std::string& problem);
 
     std::filesystem::path folder;
     /// Documents whose files could neither be used nor be moved out of the way.

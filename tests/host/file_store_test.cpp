@@ -5,6 +5,7 @@
 
 #include "support/full_disk.h"
 #include "support/scratch_folder.h"
+#include "support/unwritten_pipe.h"
 
 namespace morvane {
 namespace {
@@ -62,6 +63,30 @@ TEST(FileStore, WhatIsSetAsideIsNeverOverwritten) {
     EXPECT_EQ(folder.read("save.json.damaged1"), "first");
     EXPECT_EQ(folder.read("save.json.damaged2"), "second");
     EXPECT_EQ(store.read("save"), "fresh");
+}
+
+TEST(FileStore, WhatIsNoFileOrTooLargeToBeTheGamesIsSetAsideAtOnce) {
+    constexpr std::size_t LARGEST = 1024 * 1024;  // bytes
+    const ScratchFolder folder;
+    const UnwrittenPipe pipe(folder.path / "pipe.json");
+    std::filesystem::create_symlink("/dev/zero", folder.path / "zeros.json");
+    folder.write("large.json", std::string(LARGEST + 1, ' '));
+    FileStore store(folder.path);
+    for (const char* name : {"pipe", "zeros", "large"}) {
+        SCOPED_TRACE(name);
+        CaptureStderr();
+        EXPECT_EQ(store.read(name), std::nullopt);
+        EXPECT_EQ(std::ranges::count(GetCapturedStderr(), '\n'), 1);
+        store.write(name, "fresh");
+        EXPECT_EQ(store.read(name), "fresh");
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(folder.path / (name + std::string(".json.damaged1")))));
+    }
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path / "zeros.json.damaged1"), "/dev/zero");
+
+    const std::string largest(LARGEST, ' ');
+    store.write("largest", largest);
+    EXPECT_EQ(store.read("largest"), largest);
 }
 
 }  // namespace

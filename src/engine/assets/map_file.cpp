@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "engine/assets/library.h"
+#include "engine/assets/regular_file.h"
 
 namespace morvane {
 namespace {
@@ -109,11 +108,11 @@ MapFile parseMapFile(std::string_view xml, std::string fileName) {
 }
 
 MapFile readMapFile(const std::filesystem::path& file) {
-    std::ostringstream text;
-    if (!(text << std::ifstream(file, std::ios::binary).rdbuf())) {
-        throw AssetError(file.string() + ": cannot be read");
+    const FileContents contents = readRegularFile(file);
+    if (contents.outcome != FileContents::Outcome::Read) {
+        throw AssetError(file.string() + ": cannot be read: " + contents.problem);
     }
-    return parseMapFile(text.view(), file.string());
+    return parseMapFile(contents.text, file.string());
 }
 
 }  // namespace morvane

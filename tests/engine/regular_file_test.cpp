@@ -1,0 +1,52 @@
+#include "engine/assets/regular_file.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_error.h"
+#include "engine/assets/map_file.h"
+#include "support/scratch_folder.h"
+#include "support/unwritten_pipe.h"
+
+namespace morvane {
+namespace {
+
+using Outcome = FileContents::Outcome;
+
+TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead) {
+    const ScratchFolder folder;
+    const UnwrittenPipe pipe(folder.path / "pipe");
+    std::filesystem::create_symlink("/dev/zero", folder.path / "zeros");
+    std::filesystem::create_directory(folder.path / "folder");
+    const struct {
+        std::filesystem::path file;
+        Outcome outcome;
+        const char* problem;
+    } cases[] = {
+        {folder.write("full", std::string(100, 'x')), Outcome::Read, ""},
+        {folder.write("empty", ""), Outcome::Read, ""},
+        {folder.write("too large", std::string(101, 'x')), Outcome::Unusable, "larger than 100"},
+        {folder.path / "nothing", Outcome::Missing, "no such file"},
+        {folder.path / "full/under", Outcome::Missing, "no such file"},
+        {pipe.path, Outcome::Unusable, "not a regular file"},
+        {folder.path / "zeros", Outcome::Unusable, "not a regular file"},
+        {folder.path / "folder", Outcome::Unusable, "not a regular file"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.file.filename());
+        const FileContents contents = readRegularFile(each.file, 100);
+        EXPECT_EQ(contents.outcome, each.outcome);
+        EXPECT_THAT(contents.problem, testing::StartsWith(each.problem));
+        EXPECT_EQ(contents.text,
+                  each.outcome == Outcome::Read ? folder.read(each.file.filename()) : "");
+    }
+}
+
+TEST(RegularFile, AMapThatIsNoFileIsRefusedAtOnce) {
+    const ScratchFolder folder;
+    const UnwrittenPipe pipe(folder.path / "Stage.tmx");
+    EXPECT_THAT([&] { readMapFile(pipe.path); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("not a regular file")));
+}
+
+}  // namespace
+}  // namespace morvane
