@@ -45,7 +45,7 @@ MapObject readObject(const MapFile& map, pugi::xml_node node) {
                        number(node, "y") + number(layer, "offsety")};
     object.rotation = std::remainder(number(node, "rotation"), 360);
     const Vec2 size{number(node, "width"), number(node, "height")};
-    if (!node.child("point") && size != Vec2{}) {
+    if (!node.child("point")) {
         if (size.x < SMALLEST || size.y < SMALLEST) {
             throw map.error(object, "it is less than a pixel wide or high");
         }

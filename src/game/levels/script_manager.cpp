@@ -228,8 +228,9 @@ ScriptManager::ScriptManager(Clip& stage, Level& level) {
             row != std::end(RECORDS)) {
             (this->*row->list).push_back(makeRecord(*row, stage, *placed));
         } else if (symbol == "HeroTile") {
-            heroInitialXPos = whole(placed->x + SPAWN_OFFSET);
-            heroInitialYPos = whole(placed->y + SPAWN_OFFSET);
+            const SpawnPoint spawn = spawnPointOf(*placed);
+            heroInitialXPos = spawn.x;
+            heroInitialYPos = spawn.y;
         } else if (symbol == "DownRightCorner") {
             setLevelSize(level, *placed);
         } else if (std::ranges::find(FRONT_PIECES, symbol) != std::end(FRONT_PIECES)) {
@@ -239,6 +240,10 @@ ScriptManager::ScriptManager(Clip& stage, Level& level) {
         }
         placed->visible = false;
     }
+}
+
+ScriptManager::SpawnPoint ScriptManager::spawnPointOf(const Clip& heroTile) {
+    return {whole(heroTile.x + SPAWN_OFFSET), whole(heroTile.y + SPAWN_OFFSET)};
 }
 
 void ScriptManager::destroy() {

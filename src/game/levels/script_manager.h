@@ -30,6 +30,13 @@ public:
     static int getOrientation(const Clip& stage, const Clip& door);
     static int getHorOrientation(const Clip& stage, const Clip& door);
 
+    struct SpawnPoint {
+        int x = 0;
+        int y = 0;
+    };
+    /// Where the hero of a map with that `HeroTile` comes into being.
+    static SpawnPoint spawnPointOf(const Clip& heroTile);
+
     int heroInitialXPos = 0;
     int heroInitialYPos = 0;
 

@@ -14,8 +14,10 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-const std::string START = R"(<object type="HeroTile"/><object type="FirstCheckpointTile"/>)";
-const std::string CORNER = R"(<object type="DownRightCorner" x="624" y="464"/>)";
+const std::string START =
+    R"(<object type="HeroTile"><point/></object><object type="FirstCheckpointTile"><point/></object>)";
+const std::string CORNER = R"(<object type="DownRightCorner" x="624" y="464"><point/></object>)";
+const std::string POINT = "><point/></object>";
 
 class StageLoader : public testing::Test {
 protected:
@@ -43,23 +45,29 @@ TEST_F(StageLoader, ARectangleTurnsAboutItsTopLeftCornerAsInTiled) {
 
 TEST_F(StageLoader, ABrokenObjectIsRefusedWithItsIdAndTheReason) {
     const std::pair<std::string, const char*> cases[] = {
-        {R"(type="Teapot"/>)", "unknown symbol"},
+        {R"(type="Teapot")" + POINT, "unknown symbol"},
         {R"(type="CollisionBox" x="nan"/>)", "x is not a finite number"},
         {R"(type="CollisionBox" y="12px"/>)", "y is not a finite number"},
         {R"(type="CollisionBox" width="1e30" height="8"/>)", "width is out of range"},
         {R"(type="CollisionBox" width="64"/>)", "less than a pixel"},
-        {R"(type="ButtonGateButtonSprite" name="b_0_2"/><object type="ButtonGateGateScriptSprite" name="g_0_1"/>)",
+        {R"(type="CollisionBox" x="32" y="32" width="0" height="0"/>)", "less than a pixel"},
+        {R"(type="ButtonGateButtonSprite" name="b_0_2")" + POINT +
+             R"(<object type="ButtonGateGateScriptSprite" name="g_0_1")" + POINT,
          "gate number"},
-        {R"(type="PlatformCollisionSprite" name="p_0_2"/><object type="PlatformPoint" name="w_1_2"/>)",
+        {R"(type="PlatformCollisionSprite" name="p_0_2")" + POINT +
+             R"(<object type="PlatformPoint" name="w_1_2")" + POINT,
          "no PlatformPoint"},
         {R"(type="BoxElement" width="32" height="2"/>)", "too thin"},
         {R"(type="SpinningPitSprite" width="16" height="16"/>)", "too short"},
-        {R"(type="LightningWireSprite"/>)", "length"},
-        {R"(type="PitTile" x="200" y="200"/><object type="RopeTile" x="160" y="100" width="8" height="100"/>)",
+        {R"(type="LightningWireSprite")" + POINT, "length"},
+        {R"(type="PitTile" x="200" y="200")" + POINT +
+             R"(<object type="RopeTile" x="160" y="100" width="8" height="100"/>)",
          "each side"},
-        {R"(type="PitCircleTile"/>)", "no RopeTile"},
-        {R"(type="SpinningCircleSpriteClockwise"/><object type="TopSpike" x="500"/>)", "no spike"},
-        {R"(type="LaserVerticalLeftSprite"/>)", "no VerticalLaserArea"}};
+        {R"(type="PitCircleTile")" + POINT, "no RopeTile"},
+        {R"(type="SpinningCircleSpriteClockwise")" + POINT + R"(<object type="TopSpike" x="500")" +
+             POINT,
+         "no spike"},
+        {R"(type="LaserVerticalLeftSprite")" + POINT, "no VerticalLaserArea"}};
     for (const auto& [object, reason] : cases) {
         const std::string objects = START + CORNER + R"(<object id="7" )" + object;
         EXPECT_THAT(
@@ -67,9 +75,9 @@ TEST_F(StageLoader, ABrokenObjectIsRefusedWithItsIdAndTheReason) {
             ThrowsMessage<AssetError>(AllOf(HasSubstr("test.tmx: object 7"), HasSubstr(reason))));
     }
     const std::string twoOnOneRoute =
-        R"(<object id="6" type="PlatformCollisionSprite" name="p_0_2"/>)"
-        R"(<object type="PlatformPoint" name="w_2"/>)"
-        R"(<object id="7" type="PlatformCollisionSprite" name="q_0_2"/>)";
+        R"(<object id="6" type="PlatformCollisionSprite" name="p_0_2")" + POINT +
+        R"(<object type="PlatformPoint" name="w_2")" + POINT +
+        R"(<object id="7" type="PlatformCollisionSprite" name="q_0_2")" + POINT;
     EXPECT_THAT([&] { buildStage(parse(START + CORNER + twoOnOneRoute), false); },
                 ThrowsMessage<AssetError>(AllOf(HasSubstr("test.tmx: object 7"),
                                                 HasSubstr("another platform has its route"))));
@@ -82,12 +90,37 @@ TEST_F(StageLoader, AMapThatLacksAnEssentialIsRefused) {
     EXPECT_NO_THROW(buildStage(parse(START + CORNER), false));
     EXPECT_THAT([] { buildStage(parse(START), false); }, refusal("no DownRightCorner"));
     EXPECT_THAT([] { buildStage(parse(CORNER), false); }, refusal("no HeroTile"));
-    EXPECT_THAT([] { buildStage(parse(R"(<object type="HeroTile"/>)" + CORNER), false); },
+    EXPECT_THAT([] { buildStage(parse(R"(<object type="HeroTile")" + POINT + CORNER), false); },
                 refusal("no FirstCheckpointTile"));
     EXPECT_THAT([] { buildStage(parse(START + CORNER), true); }, refusal("no AcidCollisionArea"));
     EXPECT_THAT([] { buildStage(parse(START + CORNER), false, true); },
                 refusal("no LevelCompleteSpot"));
     EXPECT_THAT([] { parse("<object"); }, refusal("not well-formed"));
+}
+
+TEST_F(StageLoader, AMapMustStartOnceAndInsideItself) {
+    const auto placed = [](const char* symbol, int id, double x, double y) {
+        return "<object id=\"" + std::to_string(id) + "\" type=\"" + symbol + "\" x=\"" +
+               std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"" + POINT;
+    };
+    const std::string start = R"(<object type="FirstCheckpointTile")" + POINT;
+    const std::string corner = placed("DownRightCorner", 2, 624, 464);
+    const std::string hero = placed("HeroTile", 7, 80, 400);
+    const std::pair<std::string, const char*> refused[] = {
+        {placed("HeroTile", 7, 100000, -100000) + start + corner, "right of or below"},
+        {placed("HeroTile", 7, -40, 400) + start + corner, "left of the map"},
+        {hero + start + corner + placed("DownRightCorner", 3, 40, 464), "right of or below"},
+        {hero + start + corner + placed("DownRightCorner", 3, 624, 300), "right of or below"},
+        {placed("HeroTile", 1, 80, 300) + start + corner + hero, "another HeroTile"},
+    };
+    for (const auto& [objects, reason] : refused) {
+        EXPECT_THAT(
+            [&] { buildStage(parse(objects), false); },
+            ThrowsMessage<AssetError>(AllOf(HasSubstr("test.tmx: object 7"), HasSubstr(reason))));
+    }
+    // The first level starts its hero in the sky above the map, and a start may lie on its edge.
+    EXPECT_NO_THROW(buildStage(parse(placed("HeroTile", 7, 80, -300) + start + corner), false));
+    EXPECT_NO_THROW(buildStage(parse(placed("HeroTile", 7, -8, 455) + start + corner), false));
 }
 
 TEST_F(StageLoader, TerrainCoversItsBoxesAndHidesTheirSeams) {

@@ -39,6 +39,9 @@ public:
         const auto is = [&](Symbols symbols) {
             return std::ranges::count(symbols, object.symbolName()) > 0;
         };
+        if (is({"HeroTile"})) {
+            return faultOfStart(object);
+        }
         const int number = ScriptManager::getSecondParamValue(object.name);
         if (is({"ButtonGateButtonSprite"})) {
             return hasNumbered("ButtonGateGateScriptSprite", 2, number)
@@ -108,6 +111,21 @@ private:
             });
         }
         return found;
+    }
+
+    /// A map has one start, inside the map: its sky above it is open, the rest walled in.
+    const char* faultOfStart(const Clip& heroTile) const {
+        if (all("HeroTile").front() != &heroTile) {
+            return "another HeroTile comes before it";
+        }
+        const auto [x, y] = ScriptManager::spawnPointOf(heroTile);
+        const Clip& corner = *all("DownRightCorner").back();
+        if (x < 0) {
+            return "the hero would start left of the map";
+        }
+        return x < corner.x && y < corner.y
+                   ? nullptr
+                   : "the hero would start right of or below the DownRightCorner";
     }
 
     const char* faultOfPlank(const Clip& plank) const {
