@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/events/signal.h"
+#include "game/levels/stage_loader.h"
 #include "game/states/i_state.h"
 
 namespace morvane {
@@ -44,6 +45,9 @@ public:
 
     /// Tells which screen is next, between the old one's exit and its entry.
     Signal<Screen> switching;
+    /// Where each level's stage comes from. A tool may put a map of its own in place of the
+    /// shipped ones.
+    StageSource stageSource = loadShippedStage;
 
     /// From the start of a fade-out until the start of its fade-in.
     bool fadingOut = true;

@@ -42,7 +42,6 @@ void Utils::Reset() {
     rootStage = nullptr;
     m_world = nullptr;
     platform = nullptr;
-    MapFile.clear();
     PlayerLifes = 1;
     PlayerItems = 0;
     PauseOn = MOUTH_ON = IsEvent = AdsOn = CROSS_PROMOTION_SHOWN = false;

@@ -61,8 +61,6 @@ public:
     static constexpr int LAST_LEVEL = 20;
     static constexpr int FIRST_SEASONAL_LEVEL = 100;
     static constexpr int LAST_SEASONAL_LEVEL = 103;
-    /// The path of a map to play in place of the level's own stage; empty in the game.
-    static inline std::string MapFile;
 
     static inline int PlayerLifes = 1;  // the hero's size, 1 to 4; 0 while dead
     static inline int PlayerItems = 0;  // a bit for each collectible taken in this run

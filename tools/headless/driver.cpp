@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/entities/hero.h"
 #include "game/levels/level.h"
+#include "game/levels/stage_loader.h"
 #include "game/main.h"
 #include "game/sound_system.h"
 #include "game/states/level_state.h"
@@ -83,6 +84,9 @@ Driver::Driver(const DriverOptions& options)
     soundListener = SoundSystem::soundStarted.subscribe(
         [this](std::string_view name) { sounds.emplace_back(name); });
     screenListener = game().switching.subscribe([this](Screen next) { beforeScreen(next); });
+    game().stageSource = [this](std::string_view stageSymbol, bool sewerLevel) {
+        return stageFor(stageSymbol, sewerLevel);
+    };
     if (options.level != 0) {
         startLevel(options.level, options.map);
     }
@@ -97,8 +101,16 @@ void Driver::beforeScreen(Screen next) {
     if (next == Screen::Level) {
         seedRandom(options.seed);
         levelNumber = Utils::CurrentLevel;
-        Utils::MapFile = levelNumber == mappedLevel ? mapFile.string() : "";
     }
+}
+
+ClipPtr Driver::stageFor(std::string_view stageSymbol, bool sewerLevel) const {
+    // A map on trial stands in for the level that was started with it, not for those that follow,
+    // and it need not end in an exit.
+    if (levelNumber == mappedLevel && !mapFile.empty()) {
+        return loadStage(mapFile, sewerLevel, /*needsExit=*/false);
+    }
+    return loadShippedStage(stageSymbol, sewerLevel);
 }
 
 void Driver::startLevel(int number, const std::filesystem::path& map) {

@@ -117,6 +117,8 @@ public:
 private:
     void step();
     void beforeScreen(Screen next);
+    /// The game's source of stages, but with the map on trial for the level started with it.
+    ClipPtr stageFor(std::string_view stageSymbol, bool sewerLevel) const;
 
     const DriverOptions options;
     CurlHttp http;

@@ -37,13 +37,6 @@ constexpr int RATING_PROMPT_FRAME = 16;
 constexpr int RATING_MIN_SESSIONS = 3;
 constexpr int RATING_MIN_LEVEL = 4;
 
-std::filesystem::path stageFile(std::string_view symbol) {
-    if (!Utils::MapFile.empty()) {
-        return Utils::MapFile;
-    }
-    return assetFolder() / "maps" / (std::string(symbol) + ".tmx");
-}
-
 /// Runs a part's release operation and drops it. A level that failed to build lacks some parts.
 template <class Part>
 void release(std::unique_ptr<Part>& part, void (Part::*operation)()) {
@@ -55,15 +48,14 @@ void release(std::unique_ptr<Part>& part, void (Part::*operation)()) {
 
 }  // namespace
 
-Level::Level(std::string_view stageSymbol, std::string_view music, Type type)
+Level::Level(std::string_view stageSymbol, std::string_view music, Type type,
+             const StageSource& stages)
     : LEVEL_TYPE(type), musicName(music), initialDelay(INPUT_LOCK), lightDelay(LIGHT_DELAY) {
     Utils::PlayerItems = 0;
     Utils::AdsOn = false;
     Utils::IsEvent = false;
     playMusic();
-    // The last level ends at its open top, and a map on trial need not end at all.
-    const bool needsExit = Utils::CurrentLevel != Utils::LAST_LEVEL && Utils::MapFile.empty();
-    levelStage = loadStage(stageFile(stageSymbol), type == SEWER, needsExit);
+    levelStage = stages(stageSymbol, type == SEWER);
     try {
         initLevel();
     } catch (...) {

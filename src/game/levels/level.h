@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/clip.h"
+#include "game/levels/stage_loader.h"
 
 namespace morvane {
 
@@ -33,8 +34,9 @@ public:
 
     static constexpr Vec2 GRAVITY{0, 15};  // m/s^2
 
-    /// Throws `AssetError` if the stage's map is broken.
-    Level(std::string_view stageSymbol, std::string_view music, Type type);
+    /// Has `stages` build the stage of that symbol. Throws `AssetError` if its map is broken.
+    Level(std::string_view stageSymbol, std::string_view music, Type type,
+          const StageSource& stages);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
     virtual ~Level();
@@ -169,6 +171,6 @@ private:
 };
 
 /// Builds level 1 to 20 or 100 to 103; any other number gives level 1.
-std::unique_ptr<Level> createLevel(int number);
+std::unique_ptr<Level> createLevel(int number, const StageSource& stages);
 
 }  // namespace morvane

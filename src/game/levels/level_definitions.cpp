@@ -310,7 +310,7 @@ struct Settings {
 
 struct Definition {
     int number;
-    std::unique_ptr<Level> (*build)(const Definition&);
+    std::unique_ptr<Level> (*build)(const Definition&, const StageSource&);
     std::string_view stage;
     std::string_view music;
     Level::Type type;
@@ -318,8 +318,8 @@ struct Definition {
 };
 
 template <class Rules>
-std::unique_ptr<Level> as(const Definition& definition) {
-    return std::make_unique<Rules>(definition.stage, definition.music, definition.type);
+std::unique_ptr<Level> as(const Definition& definition, const StageSource& stages) {
+    return std::make_unique<Rules>(definition.stage, definition.music, definition.type, stages);
 }
 
 constexpr auto NORMAL = Level::NORMAL;
@@ -375,10 +375,10 @@ void apply(const Settings& settings, Level& level) {
 
 }  // namespace
 
-std::unique_ptr<Level> createLevel(int number) {
+std::unique_ptr<Level> createLevel(int number, const StageSource& stages) {
     const auto* found = std::ranges::find(DEFINITIONS, number, &Definition::number);
     const Definition& definition = found != std::end(DEFINITIONS) ? *found : DEFINITIONS[0];
-    std::unique_ptr<Level> level = definition.build(definition);
+    std::unique_ptr<Level> level = definition.build(definition, stages);
     apply(definition.settings, *level);
     return level;
 }

@@ -7,6 +7,7 @@
 #include "engine/display/scenery_layers.h"
 #include "game/levels/stage/map_check.h"
 #include "game/levels/stage/terrain.h"
+#include "game/utils.h"
 
 namespace morvane {
 namespace {
@@ -101,6 +102,12 @@ ClipPtr buildStage(const MapFile& map, bool sewerLevel, bool needsExit) {
 
 ClipPtr loadStage(const std::filesystem::path& tmx, bool sewerLevel, bool needsExit) {
     return buildStage(readMapFile(tmx), sewerLevel, needsExit);
+}
+
+ClipPtr loadShippedStage(std::string_view stageSymbol, bool sewerLevel) {
+    const bool needsExit = Utils::CurrentLevel != Utils::LAST_LEVEL;
+    return loadStage(assetFolder() / "maps" / (std::string(stageSymbol) + ".tmx"), sewerLevel,
+                     needsExit);
 }
 
 }  // namespace morvane

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "engine/display/clip.h"
 
@@ -12,5 +14,12 @@ struct MapFile;
 /// Both throw `AssetError` for a map that no level could run, naming the file, object and reason.
 ClipPtr loadStage(const std::filesystem::path& tmx, bool sewerLevel, bool needsExit = false);
 ClipPtr buildStage(const MapFile& map, bool sewerLevel, bool needsExit = false);
+
+/// Builds the stage of the level being entered, given its stage symbol ("Stage3").
+using StageSource = std::function<ClipPtr(std::string_view stageSymbol, bool sewerLevel)>;
+
+/// The game's own source: the shipped map of that symbol. It must have an exit, unless it belongs
+/// to the last level, which ends at its open top.
+ClipPtr loadShippedStage(std::string_view stageSymbol, bool sewerLevel);
 
 }  // namespace morvane

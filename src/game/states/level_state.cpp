@@ -53,7 +53,7 @@ LevelState::LevelState() = default;
 LevelState::~LevelState() = default;
 
 void LevelState::enterState(Game& game) {
-    level = createLevel(Utils::CurrentLevel);
+    level = createLevel(Utils::CurrentLevel, game.stageSource);
 
     hudContainer = addScreenContainer();
     whiteHudPanel = makeClip("WhiteHudPanel");

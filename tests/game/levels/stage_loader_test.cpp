@@ -6,6 +6,7 @@
 #include "engine/assets/map_file.h"
 #include "engine/display/bitmap.h"
 #include "game/levels/stage/terrain.h"
+#include "game/utils.h"
 
 namespace morvane {
 namespace {
@@ -121,6 +122,16 @@ TEST_F(StageLoader, AMapMustStartOnceAndInsideItself) {
     // The first level starts its hero in the sky above the map, and a start may lie on its edge.
     EXPECT_NO_THROW(buildStage(parse(placed("HeroTile", 7, 80, -300) + start + corner), false));
     EXPECT_NO_THROW(buildStage(parse(placed("HeroTile", 7, -8, 455) + start + corner), false));
+}
+
+TEST_F(StageLoader, OnlyTheLastLevelsShippedMapMayLackAnExit) {
+    const int before = Utils::CurrentLevel;
+    Utils::CurrentLevel = Utils::LAST_LEVEL;
+    EXPECT_NO_THROW(loadShippedStage("Stage20", true));
+    Utils::CurrentLevel = Utils::LAST_LEVEL - 1;
+    EXPECT_THAT([] { loadShippedStage("Stage20", true); },
+                ThrowsMessage<AssetError>(HasSubstr("no LevelCompleteSpot")));
+    Utils::CurrentLevel = before;
 }
 
 TEST_F(StageLoader, TerrainCoversItsBoxesAndHidesTheirSeams) {

@@ -157,6 +157,17 @@ TEST_F(LevelScreen, AWinSavesProgressAndLeadsOn) {
     }
 }
 
+TEST_F(LevelScreen, AMapOnTrialStandsInForItsOwnLevelOnly) {
+    play();  // the room has no exit
+    win(0);
+    const auto hasAnExit = [&] {
+        const Level* running = driver->currentLevel();
+        return running && !findMarkers(*running->levelStage, "LevelCompleteSpotSprite").empty();
+    };
+    ASSERT_GE(framesUntil(hasAnExit, 200), 0) << "the next level plays its own map";
+    EXPECT_EQ(Utils::CurrentLevel, PLAIN_LEVEL + 1);
+}
+
 TEST_F(LevelScreen, ASeasonalWinSavesNothing) {
     for (const int number : {100, 102, 103}) {
         SCOPED_TRACE(number);
