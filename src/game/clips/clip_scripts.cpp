@@ -34,6 +34,12 @@ void restart(Clip& clip) {
     clip.gotoAndPlay(1);
 }
 
+/// A bolt's bars stop once full and wait for it to fire, or a pause on that frame would skip the
+/// strike.
+void waitForTheStrike(Clip& bar) {
+    bar.stop();
+}
+
 /// The title slime's eyes have two idle loops, and enter either of them somewhere near its start.
 void pickIdleLoop(Clip& clip) {
     if (randomUnit() > 0.5) {
@@ -59,6 +65,8 @@ const std::vector<ClipScript> CLIP_SCRIPTS = {
     {"ElectricBrokenTile", 1, playFromRandomFrame<0, 19>},
     {"ElectricBrokenTile", 23, mostlyRestart},
     {"EyeAnimation_193", 1, playFromRandomFrame<1, 60>},
+    {"LightningBar", 30, waitForTheStrike},
+    {"LightningHorBar", 30, waitForTheStrike},
     {"LogoAnim_412", 1, playFromRandomFrame<1, 45>},
     {"LogoAnim_412", 69, restart},
     {"SlimeParticle", 1, playFromRandomFrame<0, 39>},

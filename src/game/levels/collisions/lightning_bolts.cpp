@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/assets/library.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "game/entities/hero.h"
@@ -101,8 +100,6 @@ LightningBolt::LightningBolt(Level& level, const BoltSettings& settings, const K
     levelCollisionSprite->child("negativePole").setPosition(kind.along * bottomHeight);
     leftBar = &levelCollisionSprite->child("positivePole.leftBar");
     rightBar = &levelCollisionSprite->child("positivePole.rightBar");
-    // Full bars wait for the bolt to fire, or a pause on that frame would skip the strike.
-    library::setFrameScript(leftBar->symbolName(), BAR_FIRING, [](Clip& bar) { bar.stop(); });
     restartCycle();
 
     const Vec2 start = kind.onAxis(kind.drawnFrom);
