@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/library.h"
+#include "engine/display/bitmap.h"
+#include "game/levels/level.h"
 #include "game/utils.h"
 
 namespace morvane {
@@ -20,10 +22,14 @@ ClipPtr addContainerToWorld() {
     return container;
 }
 
-void sendBehindSprites(DisplayObject& clip) {
-    // While the level is being built the scene bitmap is not there yet, and slips in underneath.
-    const bool sceneIsThere = Utils::world->parent() != nullptr;
-    Utils::world->setChildIndex(clip, sceneIsThere ? 1 : 0);
+void sendBehindSprites(const Level& level, DisplayObject& clip) {
+    Clip& world = *Utils::world;
+    // While the level is being built the scene bitmap is not on the layer yet: the clip goes to the
+    // bottom, and the bitmap slips in underneath it later.
+    const DisplayObject* scene = level.levelStageBitmap.get();
+    const int sceneAt = scene ? world.getChildIndex(*scene) : -1;
+    // The index is where the clip ends up, so a clip from under the scene takes the scene's place.
+    world.setChildIndex(clip, world.getChildIndex(clip) < sceneAt ? sceneAt : sceneAt + 1);
 }
 
 std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_view> symbols) {

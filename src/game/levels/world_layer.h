@@ -9,6 +9,8 @@
 
 namespace morvane {
 
+class Level;
+
 /// Holds a clip, and takes it off the display when it lets go of it.
 class OwnedClip {
 public:
@@ -43,8 +45,9 @@ ClipPtr addToWorld(std::string_view symbol, Vec2 at = {});
 /// A new empty clip on top of the world layer.
 ClipPtr addContainerToWorld();
 
-/// Moves a child of the world layer as far back as it still shows: just above the scene bitmap.
-void sendBehindSprites(DisplayObject& clip);
+/// Moves a child of the world layer as far back as it still shows: just above the level's scene
+/// bitmap.
+void sendBehindSprites(const Level& level, DisplayObject& clip);
 
 /// Shows the clip while `box` overlaps the camera and hides it otherwise.
 inline void cull(DisplayObject& clip, const Rect& box, const Rect& camera) {
