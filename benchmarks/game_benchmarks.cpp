@@ -154,5 +154,70 @@ BENCHMARK(drawWideMap)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+/// A room to stand in, and below it `count` solid squares of 16 px in rows of 400.
+void writeBoxMap(int count, const std::filesystem::path& to) {
+    constexpr int ROW = 400;
+    constexpr int PITCH = 32;  // px between the squares' corners
+    constexpr int TOP = 600;   // px; the room's floor is at 400
+    std::ofstream map(to);
+    map << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<map orientation=\"orthogonal\" width=\"80\" height=\"30\" tilewidth=\"16\""
+        << " tileheight=\"16\">\n<properties><property name=\"theme\" value=\"works\"/>"
+        << "</properties>\n<objectgroup>\n";
+    int id = 0;
+    const auto object = [&](std::string_view symbol, int x, int y, int width, int height) {
+        map << "<object id=\"" << ++id << "\" type=\"" << symbol << "\" x=\"" << x << "\" y=\"" << y
+            << '"';
+        if (width == 0) {
+            map << "><point/></object>\n";
+        } else {
+            map << " width=\"" << width << "\" height=\"" << height << "\"/>\n";
+        }
+    };
+    object("CollisionBox", 0, 400, 1280, 80);
+    object("CollisionBox", 0, -256, 16, 656);
+    object("CollisionBox", 1264, -256, 16, 656);
+    for (int box = 0; box < count; ++box) {
+        object("CollisionBox", box % ROW * PITCH, TOP + box / ROW * PITCH, 16, 16);
+    }
+    const int rows = (count + ROW - 1) / ROW;
+    object("DownRightCorner", std::max(1280, ROW * PITCH) - 16, TOP + rows * PITCH, 16, 16);
+    object("HeroTile", 88, 376, 0, 0);
+    object("FirstCheckpointTile", 72, 384, 0, 0);
+    map << "</objectgroup>\n</map>\n";
+}
+
+/// Building a level of that many small solid boxes, running that many frames in it, and leaving
+/// it for a bare room.
+void buildAndLeave(benchmark::State& state) {
+    constexpr int LEVEL = 18;  // no rules of its own
+    const auto count = static_cast<int>(state.range(0));
+    const auto file = [](std::string_view kind) {
+        return std::filesystem::temp_directory_path() /
+               ("morvane2-" + std::string(kind) + "-" + std::to_string(getpid()) + ".tmx");
+    };
+    const auto boxes = file("boxes");
+    const auto room = file("room");
+    writeBoxMap(count, boxes);
+    writeBoxMap(0, room);
+    Driver driver({.level = LEVEL, .map = room});
+    for (auto _ : state) {
+        driver.startLevel(LEVEL, boxes);
+        driver.frames(static_cast<int>(state.range(1)));
+        driver.startLevel(LEVEL, room);
+    }
+    std::filesystem::remove(boxes);
+    std::filesystem::remove(room);
+    if (count > 0) {
+        state.counters["per_box"] = benchmark::Counter(
+            count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    }
+}
+// With no box, the bare room's own cost.
+BENCHMARK(buildAndLeave)
+    ->ArgsProduct({{0, 1250, 10000, 80000}, {0, 1}})
+    ->ArgNames({"boxes", "frames"})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace morvane

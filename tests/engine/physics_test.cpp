@@ -114,6 +114,26 @@ TEST_F(Physics, AJointAskedForInPostSolveIsMadeAfterTheStep) {
     EXPECT_TRUE(world.joints().empty());
 }
 
+TEST_F(Physics, ABodyThatGoesTakesItsJointsAndLeavesTheRestInTheOrderOfTheirMaking) {
+    Body& a = ball({0, 0});
+    Body& b = ball({20, 0});
+    Body& c = ball({40, 0});
+    Body& d = ball({60, 0});
+    Joint* ab = world.createDistanceJoint(a, b, {.anchorA = {0, 0}, .anchorB = {20, 0}});
+    Joint* cd = world.createDistanceJoint(c, d, {.anchorA = {40, 0}, .anchorB = {60, 0}});
+    Joint* bc = world.createRevoluteJoint(b, c, {.anchor = {30, 0}});
+    Joint* held = world.createMouseJoint(d, {.target = {60, 0}, .maxForce = 10});
+    ASSERT_EQ(world.joints(), (std::vector{ab, cd, bc, held}));
+
+    world.destroyBody(&b);
+    EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d}));
+    EXPECT_EQ(world.joints(), (std::vector{cd, held}));
+    world.destroyJoint(cd);
+    EXPECT_EQ(world.joints(), (std::vector{held}));
+    Body& e = ball({80, 0});
+    EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d, &e}));
+}
+
 TEST_F(Physics, AReshapedBodyIsFoundAtOnce) {
     Body& box = slab({0, 0});
     box.reshapeBox({.halfWidth = 10, .halfHeight = 200}, {0, 0});

@@ -56,16 +56,18 @@ Joint& wrapperOf(b2Joint* joint) {
 }
 // NOLINTEND(performance-no-int-to-ptr)
 
-template <class T>
-std::vector<T*> pointersTo(const std::vector<std::unique_ptr<T>>& owned) {
-    std::vector<T*> list(owned.size());
-    std::ranges::transform(owned, list.begin(), &std::unique_ptr<T>::get);
+/// Box2D puts each new body or joint at the head of its list, so the list read backwards is the
+/// order of creation.
+template <class T, class Box2D>
+std::vector<T*> inCreationOrder(Box2D* newest, const T* except = nullptr) {
+    std::vector<T*> list;
+    for (; newest; newest = newest->GetNext()) {
+        if (T* wrapper = &wrapperOf(newest); wrapper != except) {
+            list.push_back(wrapper);
+        }
+    }
+    std::ranges::reverse(list);
     return list;
-}
-
-template <class T>
-void release(std::vector<std::unique_ptr<T>>& owned, const T* item) {
-    std::erase_if(owned, [item](const auto& entry) { return entry.get() == item; });
 }
 
 }  // namespace
@@ -314,21 +316,37 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     explicit State(Vec2 gravity) : world(narrow(gravity)) {
         world.SetContactListener(this);
         world.SetDestructionListener(this);
-        ground = makeBody({});
+        ground.reset(makeBody({}));
     }
 
-    std::unique_ptr<Body> makeBody(const b2BodyDef& def) {
-        std::unique_ptr<Body> body(new Body(world.CreateBody(&def)));
-        body->body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(body.get());
+    // Each wrapper belongs to its Box2D body or joint, which points to it in its user data, so
+    // Box2D's own lists drop one without a search. The world frees what is left without saying
+    // goodbye.
+    ~State() override {
+        waiting.clear();
+        for (Joint* joint : inCreationOrder<Joint>(world.GetJointList())) {
+            delete joint;
+        }
+        for (Body* body : inCreationOrder<Body>(world.GetBodyList(), ground.get())) {
+            delete body;
+        }
+    }
+
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    Body* makeBody(const b2BodyDef& def) {
+        auto* body = new Body(world.CreateBody(&def));
+        body->body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(body);
         body->massChanged();
         return body;
     }
 
     Joint* addJoint(const b2JointDef& def, Spring spring) {
-        Joint& joint = *joints.emplace_back(new Joint(world.CreateJoint(&def), spring));
-        joint.joint->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(&joint);
-        joint.tuneSpring();
-        return &joint;
+        auto* joint = new Joint(world.CreateJoint(&def), spring);
+        joint->joint->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(joint);
+        joint->tuneSpring();
+        return joint;
     }
 
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
@@ -340,13 +358,11 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
         }
     }
 
-    void SayGoodbye(b2Joint* joint) override { release(joints, &wrapperOf(joint)); }
+    void SayGoodbye(b2Joint* joint) override { delete &wrapperOf(joint); }
     void SayGoodbye(b2Fixture*) override {}
 
     b2World world;
     std::unique_ptr<Body> ground;
-    std::vector<std::unique_ptr<Body>> bodies;
-    std::vector<std::unique_ptr<Joint>> joints;
     std::vector<std::function<void()>> waiting;
     PostSolveListener* listener = nullptr;
 };
@@ -390,14 +406,14 @@ Body* PhysicsWorld::createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag)
     converted.linearDamping = narrow(def.linearDamping);
     converted.angularDamping = narrow(def.angularDamping);
     converted.fixedRotation = def.fixedRotation;
-    Body& body = *state->bodies.emplace_back(state->makeBody(converted));
-    body.tag = std::move(tag);
-    return &body;
+    Body* body = state->makeBody(converted);
+    body->tag = std::move(tag);
+    return body;
 }
 
 void PhysicsWorld::destroyBody(Body* body) {
     state->world.DestroyBody(body->body);
-    release(state->bodies, body);
+    delete body;
 }
 
 Body& PhysicsWorld::groundBody() {
@@ -432,7 +448,7 @@ Joint* PhysicsWorld::createMouseJoint(Body& body, const MouseJointDef& def) {
 
 void PhysicsWorld::destroyJoint(Joint* joint) {
     state->world.DestroyJoint(joint->joint);
-    release(state->joints, joint);
+    delete joint;
 }
 
 Body* PhysicsWorld::bodyAt(Vec2 point, const std::function<bool(const Body&)>& accept) const {
@@ -471,11 +487,11 @@ std::optional<RayHit> PhysicsWorld::rayCast(Vec2 from, Vec2 to) const {
 }
 
 std::vector<Body*> PhysicsWorld::bodies() const {
-    return pointersTo(state->bodies);
+    return inCreationOrder<Body>(state->world.GetBodyList(), state->ground.get());
 }
 
 std::vector<Joint*> PhysicsWorld::joints() const {
-    return pointersTo(state->joints);
+    return inCreationOrder<Joint>(state->world.GetJointList());
 }
 
 }  // namespace morvane
