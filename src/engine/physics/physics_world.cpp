@@ -416,6 +416,11 @@ void PhysicsWorld::destroyBody(Body* body) {
     delete body;
 }
 
+void PhysicsWorld::prepareToClose() {
+    // A step of no time finds the new contacts, which empties that list, and moves nothing.
+    state->world.Step(0, 0, 0);
+}
+
 Body& PhysicsWorld::groundBody() {
     return *state->ground;
 }

@@ -207,6 +207,10 @@ public:
     Body* createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag);
     /// Its joints go with it.
     void destroyBody(Body* body);
+    /// Call before the bodies go one by one and the world with them. Box2D searches the shapes
+    /// made or moved since the last step for each shape that goes, and before a level's first
+    /// step they are all of them.
+    void prepareToClose();
     /// A static body at the origin with no fixture and no tag: the fixed end of joints.
     Body& groundBody();
 

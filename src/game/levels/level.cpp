@@ -195,6 +195,9 @@ void Level::exitLevel() {
     if (!levelStage) {
         return;
     }
+    if (physicsWorld) {
+        physicsWorld->prepareToClose();
+    }
     sewerRoutine.reset();
     release(scriptManager, &ScriptManager::destroy);
     release(dPad, &VirtualDPad::deleteVirtualDPad);
