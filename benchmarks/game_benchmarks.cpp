@@ -154,10 +154,11 @@ BENCHMARK(drawWideMap)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-/// A room to stand in, and below it `count` solid squares of 16 px in rows of 400.
-void writeBoxMap(int count, const std::filesystem::path& to) {
+/// A room to stand in, and below it `count` objects of that symbol in rows of 400: squares of
+/// that size, or points.
+void writeRowsMap(std::string_view symbol, int size, int count, const std::filesystem::path& to) {
     constexpr int ROW = 400;
-    constexpr int PITCH = 32;  // px between the squares' corners
+    constexpr int PITCH = 32;  // px from one to the next
     constexpr int TOP = 600;   // px; the room's floor is at 400
     std::ofstream map(to);
     map << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -177,8 +178,8 @@ void writeBoxMap(int count, const std::filesystem::path& to) {
     object("CollisionBox", 0, 400, 1280, 80);
     object("CollisionBox", 0, -256, 16, 656);
     object("CollisionBox", 1264, -256, 16, 656);
-    for (int box = 0; box < count; ++box) {
-        object("CollisionBox", box % ROW * PITCH, TOP + box / ROW * PITCH, 16, 16);
+    for (int index = 0; index < count; ++index) {
+        object(symbol, index % ROW * PITCH, TOP + index / ROW * PITCH, size, size);
     }
     const int rows = (count + ROW - 1) / ROW;
     object("DownRightCorner", std::max(1280, ROW * PITCH) - 16, TOP + rows * PITCH, 16, 16);
@@ -187,37 +188,42 @@ void writeBoxMap(int count, const std::filesystem::path& to) {
     map << "</objectgroup>\n</map>\n";
 }
 
-/// Building a level of that many small solid boxes, running that many frames in it, and leaving
-/// it for a bare room.
-void buildAndLeave(benchmark::State& state) {
+/// Building a level of that many objects of one symbol, running that many frames in it, and
+/// leaving it for a bare room.
+void buildAndLeave(benchmark::State& state, std::string_view symbol, int size) {
     constexpr int LEVEL = 18;  // no rules of its own
     const auto count = static_cast<int>(state.range(0));
     const auto file = [](std::string_view kind) {
         return std::filesystem::temp_directory_path() /
                ("morvane2-" + std::string(kind) + "-" + std::to_string(getpid()) + ".tmx");
     };
-    const auto boxes = file("boxes");
+    const auto full = file("full");
     const auto room = file("room");
-    writeBoxMap(count, boxes);
-    writeBoxMap(0, room);
+    writeRowsMap(symbol, size, count, full);
+    writeRowsMap(symbol, size, 0, room);
     Driver driver({.level = LEVEL, .map = room});
     for (auto _ : state) {
-        driver.startLevel(LEVEL, boxes);
+        driver.startLevel(LEVEL, full);
         driver.frames(static_cast<int>(state.range(1)));
         driver.startLevel(LEVEL, room);
     }
-    std::filesystem::remove(boxes);
+    std::filesystem::remove(full);
     std::filesystem::remove(room);
     if (count > 0) {
-        state.counters["per_box"] = benchmark::Counter(
+        state.counters["per_object"] = benchmark::Counter(
             count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
 }
-// With no box, the bare room's own cost.
-BENCHMARK(buildAndLeave)
-    ->ArgsProduct({{0, 1250, 10000, 80000}, {0, 1}})
-    ->ArgNames({"boxes", "frames"})
-    ->Unit(benchmark::kMillisecond);
+
+void eachCount(benchmark::internal::Benchmark* benchmark) {
+    // With none, the bare room's own cost.
+    benchmark->ArgsProduct({{0, 1250, 10000, 80000}, {0, 1}})
+        ->ArgNames({"count", "frames"})
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(buildAndLeave, boxes, "CollisionBox", 16)->Apply(eachCount);
+// Each has a sprite in the world layer.
+BENCHMARK_CAPTURE(buildAndLeave, pickups, "Point1Tile", 0)->Apply(eachCount);
 
 }  // namespace
 }  // namespace morvane

@@ -159,6 +159,13 @@ void Clip::removeChild(DisplayObject& child) {
     }
 }
 
+std::vector<DisplayPtr> Clip::takeChildren() {
+    for (const DisplayPtr& child : childList) {
+        child->owner = nullptr;
+    }
+    return std::exchange(childList, {});
+}
+
 void Clip::setChildIndex(DisplayObject& child, int index) {
     if (child.owner != this) {
         return;

@@ -44,8 +44,11 @@ public:
     // Children, bottom to top. Adding one takes it from its old parent.
     void addChild(DisplayPtr child);
     void addChildAt(DisplayPtr child, int index);
-    /// Does nothing if `child` is not a child of this clip.
+    /// Does nothing if `child` is not a child of this clip. It searches the children, so taking
+    /// many off one by one costs the square of their number.
     void removeChild(DisplayObject& child);
+    /// Takes every child off at once, and hands them over bottom to top.
+    std::vector<DisplayPtr> takeChildren();
     void setChildIndex(DisplayObject& child, int index);
     int getChildIndex(const DisplayObject& child) const;
     int numChildren() const { return static_cast<int>(childList.size()); }

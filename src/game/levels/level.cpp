@@ -198,6 +198,14 @@ void Level::exitLevel() {
     if (physicsWorld) {
         physicsWorld->prepareToClose();
     }
+    // Each part would take its sprites off the layers one by one, searching them for each: take
+    // them all off at once, and keep them until the level is gone.
+    std::vector<std::vector<DisplayPtr>> sprites;
+    for (Clip* layer : {Utils::world.get(), Utils::topWorld.get()}) {
+        if (layer) {
+            sprites.push_back(layer->takeChildren());
+        }
+    }
     sewerRoutine.reset();
     release(scriptManager, &ScriptManager::destroy);
     release(dPad, &VirtualDPad::deleteVirtualDPad);
