@@ -188,24 +188,26 @@ void writeRowsMap(std::string_view symbol, int size, int count, const std::files
     map << "</objectgroup>\n</map>\n";
 }
 
+constexpr int PLAIN_LEVEL = 18;  // no rules of its own
+
+std::filesystem::path scratchMap(std::string_view kind) {
+    return std::filesystem::temp_directory_path() /
+           ("morvane2-" + std::string(kind) + "-" + std::to_string(getpid()) + ".tmx");
+}
+
 /// Building a level of that many objects of one symbol, running that many frames in it, and
 /// leaving it for a bare room.
 void buildAndLeave(benchmark::State& state, std::string_view symbol, int size) {
-    constexpr int LEVEL = 18;  // no rules of its own
     const auto count = static_cast<int>(state.range(0));
-    const auto file = [](std::string_view kind) {
-        return std::filesystem::temp_directory_path() /
-               ("morvane2-" + std::string(kind) + "-" + std::to_string(getpid()) + ".tmx");
-    };
-    const auto full = file("full");
-    const auto room = file("room");
+    const auto full = scratchMap("full");
+    const auto room = scratchMap("room");
     writeRowsMap(symbol, size, count, full);
     writeRowsMap(symbol, size, 0, room);
-    Driver driver({.level = LEVEL, .map = room});
+    Driver driver({.level = PLAIN_LEVEL, .map = room});
     for (auto _ : state) {
-        driver.startLevel(LEVEL, full);
+        driver.startLevel(PLAIN_LEVEL, full);
         driver.frames(static_cast<int>(state.range(1)));
-        driver.startLevel(LEVEL, room);
+        driver.startLevel(PLAIN_LEVEL, room);
     }
     std::filesystem::remove(full);
     std::filesystem::remove(room);
@@ -224,6 +226,31 @@ void eachCount(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(buildAndLeave, boxes, "CollisionBox", 16)->Apply(eachCount);
 // Each has a sprite in the world layer.
 BENCHMARK_CAPTURE(buildAndLeave, pickups, "Point1Tile", 0)->Apply(eachCount);
+
+/// Building a level's map written side by side that many times, under its rules, and leaving it
+/// for a bare room. Its devices look for their markers among all the copies'.
+void buildAndLeaveWideMap(benchmark::State& state, int level) {
+    const auto copies = static_cast<int>(state.range(0));
+    const auto wide = scratchMap("copies");
+    const auto room = scratchMap("room");
+    repeatMap(assetFolder() / "maps" / ("Stage" + std::to_string(level) + ".tmx"), copies, wide);
+    writeRowsMap("CollisionBox", 0, 0, room);
+    Driver driver({.level = PLAIN_LEVEL, .map = room});
+    for (auto _ : state) {
+        driver.startLevel(level, wide);
+        driver.startLevel(PLAIN_LEVEL, room);
+    }
+    std::filesystem::remove(wide);
+    std::filesystem::remove(room);
+}
+
+void eachWidth(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("copies")->Arg(1)->Arg(4)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+}
+// Doors and gates; lasers, rails and lightning; hanging balls on ropes.
+BENCHMARK_CAPTURE(buildAndLeaveWideMap, level8, 8)->Apply(eachWidth);
+BENCHMARK_CAPTURE(buildAndLeaveWideMap, level10, 10)->Apply(eachWidth);
+BENCHMARK_CAPTURE(buildAndLeaveWideMap, level13, 13)->Apply(eachWidth);
 
 }  // namespace
 }  // namespace morvane

@@ -17,6 +17,7 @@
 #include "game/levels/script_manager.h"
 #include "game/levels/sewer_routine.h"
 #include "game/levels/stage_loader.h"
+#include "game/levels/world_layer.h"
 #include "game/sound_system.h"
 #include "game/utils.h"
 
@@ -72,6 +73,7 @@ void Level::initLevel() {
     Utils::gameMovie = makeClip();
     Utils::world = makeClip();
     Utils::topWorld = makeClip();
+    markers = std::make_unique<StageMarkers>(*levelStage);
     scriptManager = std::make_unique<ScriptManager>(*levelStage, *this);
     Utils::gameMovie->setScale(Utils::GFX_SCALE);
     effectsLayer = makeClip();
@@ -230,6 +232,7 @@ void Level::exitLevel() {
     levelStageBitmap.reset();
     levelStageBitmapData.reset();
     effectsLayer.reset();
+    markers.reset();
     levelStage.reset();
     stageListeners.clear();
 }

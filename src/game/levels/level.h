@@ -26,6 +26,7 @@ class PhysicsWorld;
 class ScriptManager;
 class SewerRoutine;
 class SoundHud;
+class StageMarkers;
 class VirtualDPad;
 
 class Level {
@@ -73,6 +74,8 @@ public:
     void deactive();
 
     ClipPtr levelStage;
+    /// The stage's markers, for the devices to find theirs.
+    std::unique_ptr<StageMarkers> markers;
     /// Cleared each frame and drawn over the stage and the hero, in screen coordinates.
     ClipPtr effectsLayer;
     std::shared_ptr<BitmapData> levelStageBitmapData;

@@ -7,6 +7,7 @@
 #include "engine/math/scalar.h"
 #include "game/levels/collisions/collision_type.h"
 #include "game/levels/level.h"
+#include "game/levels/world_layer.h"
 #include "game/utils.h"
 
 namespace morvane {
@@ -128,7 +129,7 @@ constexpr std::string_view FRONT_PIECES[] = {
     "TankScript1",      "BigTileScript1",
 };
 
-GenericScript makeRecord(const RecordRow& row, const Clip& stage, Clip& placed) {
+GenericScript makeRecord(const RecordRow& row, const StageMarkers& markers, Clip& placed) {
     GenericScript record{.type = row.type, .x = placed.x, .y = placed.y};
     const auto measure = [&](double share, double rotation) {
         record.width = placed.width() * share;
@@ -155,10 +156,10 @@ GenericScript makeRecord(const RecordRow& row, const Clip& stage, Clip& placed) 
             measure(1, row.variant);
             break;
         case SwingDoor:
-            measure(1, ScriptManager::getOrientation(stage, placed));
+            measure(1, ScriptManager::getOrientation(markers, placed));
             break;
         case TrapDoor:
-            measure(1, ScriptManager::getHorOrientation(stage, placed));
+            measure(1, ScriptManager::getHorOrientation(markers, placed));
             break;
         case VariantInWidth:
             record.width = row.variant;
@@ -199,15 +200,12 @@ void copyToFrontLayer(const Clip& piece) {
     Utils::topWorld->addChild(std::move(copy));
 }
 
-int takeDoorSide(const Clip& stage, const Clip& door, std::string_view side1,
+int takeDoorSide(const StageMarkers& markers, const Clip& door, std::string_view side1,
                  std::string_view side2) {
     const Rect reach{door.x, door.y, DOOR_MARKER_REACH, DOOR_MARKER_REACH};
-    for (const DisplayPtr& child : stage.children()) {
-        auto* marker = dynamic_cast<Clip*>(child.get());
-        if (!marker || !marker->visible || !reach.contains(marker->position())) {
-            continue;
-        }
-        if (marker->symbolName() == side1 || marker->symbolName() == side2) {
+    const std::string_view sides[] = {side1, side2};
+    for (Clip* marker : markers.find(sides)) {
+        if (marker->visible && reach.contains(marker->position())) {
             marker->visible = false;
             return marker->symbolName() == side1 ? 1 : 2;
         }
@@ -218,6 +216,8 @@ int takeDoorSide(const Clip& stage, const Clip& door, std::string_view side1,
 }  // namespace
 
 ScriptManager::ScriptManager(Clip& stage, Level& level) {
+    // Where each door looks for the marker of its side.
+    const StageMarkers markers(stage);
     for (const DisplayPtr& child : stage.children()) {
         auto* placed = dynamic_cast<Clip*>(child.get());
         if (!placed) {
@@ -226,7 +226,7 @@ ScriptManager::ScriptManager(Clip& stage, Level& level) {
         const std::string_view symbol = placed->symbolName();
         if (const auto* row = std::ranges::find(RECORDS, symbol, &RecordRow::symbol);
             row != std::end(RECORDS)) {
-            (this->*row->list).push_back(makeRecord(*row, stage, *placed));
+            (this->*row->list).push_back(makeRecord(*row, markers, *placed));
         } else if (symbol == "HeroTile") {
             const SpawnPoint spawn = spawnPointOf(*placed);
             heroInitialXPos = spawn.x;
@@ -267,12 +267,12 @@ int ScriptManager::getParamValue(std::string_view name, int index) {
     return isNumber && std::isfinite(value) ? whole(value) : 0;
 }
 
-int ScriptManager::getOrientation(const Clip& stage, const Clip& door) {
-    return takeDoorSide(stage, door, "DoorCollisionSide1", "DoorCollisionSide3");
+int ScriptManager::getOrientation(const StageMarkers& markers, const Clip& door) {
+    return takeDoorSide(markers, door, "DoorCollisionSide1", "DoorCollisionSide3");
 }
 
-int ScriptManager::getHorOrientation(const Clip& stage, const Clip& door) {
-    return takeDoorSide(stage, door, "DoorCollisionSide2", "DoorCollisionSide4");
+int ScriptManager::getHorOrientation(const StageMarkers& markers, const Clip& door) {
+    return takeDoorSide(markers, door, "DoorCollisionSide2", "DoorCollisionSide4");
 }
 
 }  // namespace morvane

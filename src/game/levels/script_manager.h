@@ -9,6 +9,7 @@ namespace morvane {
 
 class Clip;
 class Level;
+class StageMarkers;
 
 class ScriptManager {
 public:
@@ -27,8 +28,8 @@ public:
     static int getFourthParamValue(std::string_view name) { return getParamValue(name, 4); }
 
     /// The side, 1 or 2, of a swing door and of a trap door. Hides the marker that decides it.
-    static int getOrientation(const Clip& stage, const Clip& door);
-    static int getHorOrientation(const Clip& stage, const Clip& door);
+    static int getOrientation(const StageMarkers& markers, const Clip& door);
+    static int getHorOrientation(const StageMarkers& markers, const Clip& door);
 
     struct SpawnPoint {
         int x = 0;

@@ -32,6 +32,33 @@ void sendBehindSprites(const Level& level, DisplayObject& clip) {
     world.setChildIndex(clip, world.getChildIndex(clip) < sceneAt ? sceneAt : sceneAt + 1);
 }
 
+StageMarkers::StageMarkers(const Clip& stage) {
+    const std::vector<DisplayPtr>& children = stage.children();
+    for (std::size_t place = 0; place < children.size(); ++place) {
+        if (auto* clip = dynamic_cast<Clip*>(children[place].get())) {
+            bySymbol[clip->symbolName()].emplace_back(place, clip);
+        }
+    }
+}
+
+std::vector<Clip*> StageMarkers::find(std::span<const std::string_view> symbols) const {
+    std::vector<std::pair<std::size_t, Clip*>> found;
+    for (std::size_t index = 0; index < symbols.size(); ++index) {
+        const auto each = bySymbol.find(symbols[index]);
+        // A symbol named twice is taken once.
+        if (each == bySymbol.end() ||
+            std::ranges::count(symbols.first(index), symbols[index]) > 0) {
+            continue;
+        }
+        // Each symbol's are in map order already.
+        const auto middle = found.insert(found.end(), each->second.begin(), each->second.end());
+        std::inplace_merge(found.begin(), middle, found.end());
+    }
+    std::vector<Clip*> markers(found.size());
+    std::ranges::transform(found, markers.begin(), &std::pair<std::size_t, Clip*>::second);
+    return markers;
+}
+
 std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_view> symbols) {
     std::vector<Clip*> markers;
     for (const DisplayPtr& child : stage.children()) {

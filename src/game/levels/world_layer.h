@@ -1,8 +1,11 @@
 // Putting clips into the running level's display layers, and finding them on its stage.
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/display/clip.h"
@@ -60,6 +63,22 @@ std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_vi
 inline std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol) {
     return findMarkers(stage, std::span(&symbol, 1));
 }
+
+/// What `findMarkers` finds on a stage, gathered once, for a level's devices to look up their
+/// markers one after another without each walking the whole stage.
+class StageMarkers {
+public:
+    explicit StageMarkers(const Clip& stage);
+
+    /// The stage's direct children of those symbols, hidden ones too, in map order, as they were
+    /// when this was made.
+    std::vector<Clip*> find(std::span<const std::string_view> symbols) const;
+    std::vector<Clip*> find(std::string_view symbol) const { return find(std::span(&symbol, 1)); }
+
+private:
+    /// Each with its place among the stage's children.
+    std::map<std::string, std::vector<std::pair<std::size_t, Clip*>>, std::less<>> bySymbol;
+};
 
 /// A marker's extents, laid out from its position.
 inline Rect markerBox(const Clip& marker) {

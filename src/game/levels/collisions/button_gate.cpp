@@ -38,7 +38,7 @@ ButtonGateCollision::ButtonGateCollision(Level& level, const GenericScript& scri
 }
 
 Vec2 ButtonGateCollision::fetchGate() const {
-    for (const Clip* marker : findMarkers(*level.levelStage, GATE_MARKER)) {
+    for (const Clip* marker : level.markers->find(GATE_MARKER)) {
         if (ScriptManager::getSecondParamValue(marker->name) == index) {
             return marker->position();
         }

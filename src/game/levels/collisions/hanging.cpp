@@ -45,7 +45,7 @@ void shapePlank(Body& body, BoxShape outline, double density) {
 /// Hides the rope markers that reach into `box`, and returns their tops.
 std::vector<Vec2> takeRopes(const Level& level, const Rect& box) {
     std::vector<Vec2> tops;
-    for (Clip* marker : findMarkers(*level.levelStage, "RopeTile")) {
+    for (Clip* marker : level.markers->find("RopeTile")) {
         if (box.intersects(markerBox(*marker))) {
             marker->visible = false;
             tops.push_back(marker->position());

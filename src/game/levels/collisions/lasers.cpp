@@ -214,7 +214,7 @@ RailLaser::RailLaser(Level& level, const GenericScript& script, const Kind& kind
 // An emitter that touches no rail is left with the stage's last one.
 void RailLaser::fetchLaserArea() {
     aabb = Rect::around(position(), width, height);
-    for (Clip* marker : findMarkers(*level.levelStage, "VerticalLaserArea")) {
+    for (Clip* marker : level.markers->find("VerticalLaserArea")) {
         laserArea = markerBox(*marker);
         if (aabb.intersects(laserArea)) {
             marker->visible = false;

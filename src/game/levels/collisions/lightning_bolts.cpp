@@ -244,7 +244,7 @@ LightningGroupCollision::LightningGroupCollision(Level& level, const GenericScri
 }
 
 void LightningGroupCollision::fetchLightningCollisions() {
-    for (Clip* marker : findMarkers(*level.levelStage, MARKERS)) {
+    for (Clip* marker : level.markers->find(MARKERS)) {
         if (!marker->visible || !aabb.contains(marker->position())) {
             continue;
         }

@@ -38,7 +38,7 @@ void PlatformCollision::initBody() {
 }
 
 void PlatformCollision::fetchPoints() {
-    for (Clip* marker : findMarkers(*level.levelStage, "PlatformPoint")) {
+    for (Clip* marker : level.markers->find("PlatformPoint")) {
         if (marker->visible && ScriptManager::getFirstParamValue(marker->name) == index) {
             points.push_back(
                 {marker->position(), ScriptManager::getSecondParamValue(marker->name)});

@@ -92,7 +92,7 @@ SpinningCircleCollision::SpinningCircleCollision(Level& level, const GenericScri
 
 void SpinningCircleCollision::fetchSpikes() {
     aabb = Rect::around(position(), width, height);
-    for (Clip* marker : findMarkers(*level.levelStage, SPIKE_MARKERS)) {
+    for (Clip* marker : level.markers->find(SPIKE_MARKERS)) {
         if (aabb.intersects(markerBox(*marker))) {
             const auto side = std::ranges::find(SPIKE_MARKERS, marker->symbolName());
             createSpikeGeometry(static_cast<int>(side - SPIKE_MARKERS.begin()));
