@@ -227,9 +227,10 @@ BENCHMARK_CAPTURE(buildAndLeave, boxes, "CollisionBox", 16)->Apply(eachCount);
 // Each has a sprite in the world layer.
 BENCHMARK_CAPTURE(buildAndLeave, pickups, "Point1Tile", 0)->Apply(eachCount);
 
-/// Building a level's map written side by side that many times, under its rules, and leaving it
-/// for a bare room. Its devices look for their markers among all the copies'.
-void buildAndLeaveWideMap(benchmark::State& state, int level) {
+/// Building a level's map written side by side that many times, under its rules, running that
+/// many frames in it, and leaving it for a bare room. Its devices look for their markers among all
+/// the copies'.
+void buildAndLeaveWideMap(benchmark::State& state, int level, int frames) {
     const auto copies = static_cast<int>(state.range(0));
     const auto wide = scratchMap("copies");
     const auto room = scratchMap("room");
@@ -238,6 +239,7 @@ void buildAndLeaveWideMap(benchmark::State& state, int level) {
     Driver driver({.level = PLAIN_LEVEL, .map = room});
     for (auto _ : state) {
         driver.startLevel(level, wide);
+        driver.frames(frames);
         driver.startLevel(PLAIN_LEVEL, room);
     }
     std::filesystem::remove(wide);
@@ -248,9 +250,16 @@ void eachWidth(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("copies")->Arg(1)->Arg(4)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 }
 // Doors and gates; lasers, rails and lightning; hanging balls on ropes.
-BENCHMARK_CAPTURE(buildAndLeaveWideMap, level8, 8)->Apply(eachWidth);
-BENCHMARK_CAPTURE(buildAndLeaveWideMap, level10, 10)->Apply(eachWidth);
-BENCHMARK_CAPTURE(buildAndLeaveWideMap, level13, 13)->Apply(eachWidth);
+BENCHMARK_CAPTURE(buildAndLeaveWideMap, level8, 8, 0)->Apply(eachWidth);
+BENCHMARK_CAPTURE(buildAndLeaveWideMap, level10, 10, 0)->Apply(eachWidth);
+BENCHMARK_CAPTURE(buildAndLeaveWideMap, level13, 13, 0)->Apply(eachWidth);
+// Breakable walls, which gather their tiles in the first frame. 32 copies would be too wide.
+BENCHMARK_CAPTURE(buildAndLeaveWideMap, level18_frame, 18, 1)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(24)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

@@ -82,8 +82,8 @@ void WallAreaCollision::update() {
         return;
     }
     fetchWallTilesFlag = false;
-    for (const auto& object : level.collisionsManager->levelCollisions) {
-        const auto tile = std::dynamic_pointer_cast<WallTileCollision>(object);
+    for (const auto& each : level.collisionsManager->wallTiles()) {
+        const auto tile = each.lock();
         if (tile && tile->aabb.intersects(aabb)) {
             wallTiles.push_back(tile);
         }

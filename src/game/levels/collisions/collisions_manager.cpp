@@ -95,6 +95,11 @@ CollisionsManager::CollisionsManager(const ScriptList& scripts, Level& level) : 
     Laser::laserSpriteContainer.reset();
     buildAll(KINDS, scripts, level, levelCollisions);
     pools = all<AcidCollision>();
+    for (const auto& object : levelCollisions) {
+        if (const auto tile = std::dynamic_pointer_cast<WallTileCollision>(object)) {
+            tiles.emplace_back(tile);
+        }
+    }
 }
 
 void CollisionsManager::update() {
@@ -143,6 +148,7 @@ void CollisionsManager::deleteCollisions() {
     forEach(levelCollisions, &LevelCollision::deleteLevelCollision);
     levelCollisions.clear();
     pools.clear();
+    tiles.clear();
 }
 
 void CollisionsManager::lightUpCheckpoint() {

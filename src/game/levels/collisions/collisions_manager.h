@@ -9,6 +9,7 @@
 namespace morvane {
 
 class AcidCollision;
+class WallTileCollision;
 
 class CollisionsManager {
 public:
@@ -38,6 +39,8 @@ public:
     LevelCollision* getAcidCollision() const;
     /// In list order. Pools come only from the map and stay to the end, so they are found once.
     const std::vector<AcidCollision*>& acidPools() const { return pools; }
+    /// In list order, found once too: they come only from the map. One that has gone locks to null.
+    const std::vector<std::weak_ptr<WallTileCollision>>& wallTiles() const { return tiles; }
 
     /// The objects of one kind, in list order.
     template <class Kind>
@@ -65,6 +68,7 @@ public:
 private:
     Level& level;
     std::vector<AcidCollision*> pools;
+    std::vector<std::weak_ptr<WallTileCollision>> tiles;
 };
 
 }  // namespace morvane
