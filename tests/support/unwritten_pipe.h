@@ -1,9 +1,10 @@
 // A named pipe that nobody writes to. Opening it to read would wait for ever; in case a reader
-// does, a writer comes by after a while and closes it at once, so the test fails instead of
-// hanging.
+// does, a writer comes by after a while and closes it at once, and the test that made the pipe
+// fails, because its reader did not answer at once.
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ public:
                 if (const int writer = open(this->path.c_str(), O_WRONLY | O_NONBLOCK);
                     writer >= 0) {
                     close(writer);
+                    releasedAReader = true;
                 }
             }
         });
@@ -41,6 +43,7 @@ public:
         }
         done.notify_one();
         watchdog.join();
+        EXPECT_FALSE(releasedAReader) << "a reader of " << path << " waited for a writer";
     }
 
     std::filesystem::path path;
@@ -51,6 +54,7 @@ private:
     std::mutex mutex;
     std::condition_variable done;
     bool finished = false;
+    bool releasedAReader = false;
     std::thread watchdog;
 };
 
