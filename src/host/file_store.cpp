@@ -79,19 +79,29 @@ fs::path FileStore::fileOf(const std::string& name) const {
 std::optional<std::string> FileStore::read(const std::string& name) {
     removeAbandonedDrafts(fileOf(name));
     FileContents contents = readRegularFile(fileOf(name), LARGEST_DOCUMENT);
-    if (contents.outcome == FileContents::Outcome::Unusable) {
-        moveAside(name, contents.problem);
+    switch (contents.outcome) {
+        case FileContents::Outcome::Read:
+            return std::move(contents.text);
+        case FileContents::Outcome::Missing:
+            break;
+        case FileContents::Outcome::Unusable:
+            moveAside(name, contents.problem);
+            break;
+        case FileContents::Outcome::Unreadable:
+            // The progress in it may be whole: play from the defaults, and keep it for the next
+            // run.
+            untouchable.emplace(name, "it could not be read, and is left as it was");
+            report("cannot read", fileOf(name),
+                   contents.problem + "; playing from the defaults, and saving nothing over it");
+            break;
     }
-    if (contents.outcome != FileContents::Outcome::Read) {
-        return std::nullopt;
-    }
-    return std::move(contents.text);
+    return std::nullopt;
 }
 
 void FileStore::write(const std::string& name, const std::string& text) {
     const fs::path file = fileOf(name);
-    if (untouchable.contains(name)) {
-        report("cannot save", file, "an unusable file is in the way");
+    if (const auto kept = untouchable.find(name); kept != untouchable.end()) {
+        report("cannot save", file, kept->second);
         return;
     }
     std::error_code ignored;  // the write then fails too, and says why
@@ -115,13 +125,14 @@ void FileStore::moveAside(const std::string& name, const std::string& problem) {
     std::error_code error;
     fs::path kept;
     int number = 0;
+    // A link takes its name, even one that leads nowhere.
     do {
         kept = file.string() + ".damaged" + std::to_string(++number);
-    } while (fs::exists(kept, error));
+    } while (fs::exists(fs::symlink_status(kept, error)));
 
     fs::rename(file, kept, error);
     if (error) {
-        untouchable.insert(name);
+        untouchable.emplace(name, "an unusable file is in the way");
         report("cannot use or move", file, problem + "; " + error.message());
     } else {
         report("cannot use", file,

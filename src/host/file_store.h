@@ -2,7 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
+#include <map>
+#include <string>
 
 #include "engine/platform/store.h"
 
@@ -26,8 +27,9 @@ private:
     void moveAside(const std::string& name, const std::string& problem);
 
     std::filesystem::path folder;
-    /// Documents whose files could neither be used nor be moved out of the way.
-    std::set<std::string> untouchable;
+    /// Documents whose files are left as they are while the game runs, with the reason: they could
+    /// not be read, or could neither be used nor be moved out of the way.
+    std::map<std::string, std::string, std::less<>> untouchable;
 };
 
 }  // namespace morvane

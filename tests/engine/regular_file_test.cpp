@@ -1,9 +1,12 @@
 #include "engine/assets/regular_file.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/map_file.h"
+#include "support/no_handles_left.h"
 #include "support/scratch_folder.h"
 #include "support/unwritten_pipe.h"
 
@@ -17,6 +20,10 @@ TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead) {
     const UnwrittenPipe pipe(folder.path / "pipe");
     std::filesystem::create_symlink("/dev/zero", folder.path / "zeros");
     std::filesystem::create_directory(folder.path / "folder");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    (folder.path / "socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     const struct {
         std::filesystem::path file;
         Outcome outcome;
@@ -30,6 +37,7 @@ TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead) {
         {pipe.path, Outcome::Unusable, "not a regular file"},
         {folder.path / "zeros", Outcome::Unusable, "not a regular file"},
         {folder.path / "folder", Outcome::Unusable, "not a regular file"},
+        {folder.path / "socket", Outcome::Unusable, "not a regular file"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.file.filename());
@@ -39,6 +47,13 @@ TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead) {
         EXPECT_EQ(contents.text,
                   each.outcome == Outcome::Read ? folder.read(each.file.filename()) : "");
     }
+    close(listener);
+
+    // A file that is there but cannot be had just now is no file of the wrong kind.
+    const NoHandlesLeft noHandles;
+    const FileContents contents = readRegularFile(folder.path / "full", 100);
+    EXPECT_EQ(contents.outcome, Outcome::Unreadable);
+    EXPECT_EQ(contents.problem, "Too many open files");
 }
 
 TEST(RegularFile, AMapThatIsNoFileIsRefusedAtOnce) {

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <functional>
+#include <set>
+
 #include "support/full_disk.h"
+#include "support/no_handles_left.h"
 #include "support/scratch_folder.h"
 #include "support/unwritten_pipe.h"
 
@@ -52,6 +56,7 @@ TEST(FileStore, ClearsAwayOnlyTheDraftsOfGamesThatAreGone) {
 
 TEST(FileStore, WhatIsSetAsideIsNeverOverwritten) {
     const ScratchFolder folder;
+    std::filesystem::create_symlink("nowhere", folder.path / "save.json.damaged1");
     FileStore store(folder.path);
     for (const char* text : {"first", "second"}) {
         store.write("save", text);
@@ -60,9 +65,55 @@ TEST(FileStore, WhatIsSetAsideIsNeverOverwritten) {
         EXPECT_EQ(std::ranges::count(GetCapturedStderr(), '\n'), 1);
     }
     store.write("save", "fresh");
-    EXPECT_EQ(folder.read("save.json.damaged1"), "first");
-    EXPECT_EQ(folder.read("save.json.damaged2"), "second");
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path / "save.json.damaged1"), "nowhere");
+    EXPECT_EQ(folder.read("save.json.damaged2"), "first");
+    EXPECT_EQ(folder.read("save.json.damaged3"), "second");
     EXPECT_EQ(store.read("save"), "fresh");
+}
+
+TEST(FileStore, AFileThatCannotBeReadIsLeftAsItWasWhileTheGameRuns) {
+    const ScratchFolder folder;
+    FileStore store(folder.path);
+    const struct {
+        const char* name;
+        const char* problem;
+        bool canHappen;
+        std::function<std::optional<std::string>()> read;
+    } cases[] = {
+        {"handles", "Too many open files", true,
+         [&] {
+             const NoHandlesLeft noHandles;
+             return store.read("handles");
+         }},
+        // Root is refused no file.
+        {"forbidden", "Permission denied", geteuid() != 0,
+         [&] {
+             std::filesystem::permissions(folder.path / "forbidden.json",
+                                          std::filesystem::perms::none);
+             return store.read("forbidden");
+         }},
+    };
+    std::set<std::filesystem::path> files;
+    for (const auto& each : cases) {
+        if (!each.canHappen) {
+            continue;
+        }
+        SCOPED_TRACE(each.name);
+        const std::string file = each.name + std::string(".json");
+        files.insert(folder.write(file, "progress"));
+        CaptureStderr();
+        EXPECT_EQ(each.read(), std::nullopt);
+        store.write(each.name, "fresh");
+        const std::string said = GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr(std::string("cannot read ") + (folder.path / file).c_str() +
+                                    ": " + each.problem));
+        EXPECT_THAT(said, HasSubstr("cannot save"));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 2);
+        std::filesystem::permissions(folder.path / file, std::filesystem::perms::owner_read);
+        EXPECT_EQ(folder.read(file), "progress");
+    }
+    EXPECT_EQ(std::set<std::filesystem::path>(std::filesystem::directory_iterator(folder.path), {}),
+              files);
 }
 
 TEST(FileStore, WhatIsNoFileOrTooLargeToBeTheGamesIsSetAsideAtOnce) {

@@ -28,20 +28,36 @@ FileContents unusable(std::string problem) {
     return {.outcome = FileContents::Outcome::Unusable, .problem = std::move(problem)};
 }
 
+FileContents unreadable(int error) {
+    return {.outcome = FileContents::Outcome::Unreadable, .problem = std::strerror(error)};
+}
+
+/// Why a name that is there could not be opened: it is no regular file (a socket, a pipe without
+/// the right to it, a loop of links), or the file itself could not be had just now.
+FileContents whyNotOpened(const std::filesystem::path& file, int error) {
+    struct stat status {};
+    const bool found = stat(file.c_str(), &status) == 0;
+    if ((found && !S_ISREG(status.st_mode)) || (!found && errno == ELOOP)) {
+        return unusable("not a regular file");
+    }
+    return unreadable(error);
+}
+
 }  // namespace
 
 FileContents readRegularFile(const std::filesystem::path& file, std::size_t largest) {
     // Opening a pipe for reading would wait for a writer, and so would a terminal for its line.
     const Handle opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (opened.handle < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
             return {.outcome = FileContents::Outcome::Missing, .problem = "no such file"};
         }
-        return unusable(std::strerror(errno));
+        return whyNotOpened(file, error);
     }
     struct stat status {};
     if (fstat(opened.handle, &status) != 0) {
-        return unusable(std::strerror(errno));
+        return unreadable(errno);
     }
     if (!S_ISREG(status.st_mode)) {
         return unusable("not a regular file");
@@ -63,7 +79,7 @@ FileContents readRegularFile(const std::filesystem::path& file, std::size_t larg
             continue;
         }
         if (size < 0) {
-            return unusable(std::strerror(errno));
+            return unreadable(errno);
         }
         if (size == 0) {
             return contents;

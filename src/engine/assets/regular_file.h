@@ -10,7 +10,15 @@
 namespace morvane {
 
 struct FileContents {
-    enum class Outcome { Read, Missing, Unusable };
+    enum class Outcome {
+        Read,
+        Missing,
+        /// It is no regular file, or larger than the reader's limit: it will never do.
+        Unusable,
+        /// It is there but could not be opened or read now: no right to it, an I/O error, no
+        /// handles left.
+        Unreadable,
+    };
 
     Outcome outcome = Outcome::Read;
     std::string text;
