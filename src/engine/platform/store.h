@@ -10,7 +10,7 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// Nothing if there is no such document.
+    /// Nothing if there is no such document, or none that can be read.
     virtual std::optional<std::string> read(const std::string& name) = 0;
     /// Replaces the document whole, or not at all.
     virtual void write(const std::string& name, const std::string& text) = 0;
