@@ -84,8 +84,8 @@ Driver::Driver(const DriverOptions& options)
     soundListener = SoundSystem::soundStarted.subscribe(
         [this](std::string_view name) { sounds.emplace_back(name); });
     screenListener = game().switching.subscribe([this](Screen next) { beforeScreen(next); });
-    game().stageSource = [this](std::string_view stageSymbol, bool sewerLevel) {
-        return stageFor(stageSymbol, sewerLevel);
+    game().stageSource = [this](int level, std::string_view stageSymbol, bool sewerLevel) {
+        return stageFor(level, stageSymbol, sewerLevel);
     };
     if (options.level != 0) {
         startLevel(options.level, options.map);
@@ -100,17 +100,17 @@ Driver::~Driver() {
 void Driver::beforeScreen(Screen next) {
     if (next == Screen::Level) {
         seedRandom(options.seed);
-        levelNumber = Utils::CurrentLevel;
     }
 }
 
-ClipPtr Driver::stageFor(std::string_view stageSymbol, bool sewerLevel) const {
+ClipPtr Driver::stageFor(int level, std::string_view stageSymbol, bool sewerLevel) {
+    levelNumber = level;
     // A map on trial stands in for the level that was started with it, not for those that follow,
     // and it need not end in an exit.
-    if (levelNumber == mappedLevel && !mapFile.empty()) {
+    if (level == mappedLevel && !mapFile.empty()) {
         return loadStage(mapFile, sewerLevel, /*needsExit=*/false);
     }
-    return loadShippedStage(stageSymbol, sewerLevel);
+    return loadShippedStage(level, stageSymbol, sewerLevel);
 }
 
 void Driver::startLevel(int number, const std::filesystem::path& map) {

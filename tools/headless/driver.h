@@ -118,7 +118,7 @@ private:
     void step();
     void beforeScreen(Screen next);
     /// The game's source of stages, but with the map on trial for the level started with it.
-    ClipPtr stageFor(std::string_view stageSymbol, bool sewerLevel) const;
+    ClipPtr stageFor(int level, std::string_view stageSymbol, bool sewerLevel);
 
     const DriverOptions options;
     CurlHttp http;
@@ -134,7 +134,8 @@ private:
     int frame = 0;
     Keys down = Key::None;
     std::vector<std::string> sounds;
-    /// Of the running level; `Utils::CurrentLevel` moves on as soon as it is won.
+    /// Of the running level, as its stage was built; `Utils::CurrentLevel` moves on as soon as it
+    /// is won.
     int levelNumber = 0;
     int mappedLevel = 0;
     std::filesystem::path mapFile;

@@ -49,14 +49,14 @@ void release(std::unique_ptr<Part>& part, void (Part::*operation)()) {
 
 }  // namespace
 
-Level::Level(std::string_view stageSymbol, std::string_view music, Type type,
+Level::Level(int number, std::string_view stageSymbol, std::string_view music, Type type,
              const StageSource& stages)
     : LEVEL_TYPE(type), musicName(music), initialDelay(INPUT_LOCK), lightDelay(LIGHT_DELAY) {
     Utils::PlayerItems = 0;
     Utils::AdsOn = false;
     Utils::IsEvent = false;
     playMusic();
-    levelStage = stages(stageSymbol, type == SEWER);
+    levelStage = stages(number, stageSymbol, type == SEWER);
     try {
         initLevel();
     } catch (...) {

@@ -35,8 +35,9 @@ public:
 
     static constexpr Vec2 GRAVITY{0, 15};  // m/s^2
 
-    /// Has `stages` build the stage of that symbol. Throws `AssetError` if its map is broken.
-    Level(std::string_view stageSymbol, std::string_view music, Type type,
+    /// Has `stages` build the stage of that level and symbol. Throws `AssetError` if its map is
+    /// broken.
+    Level(int number, std::string_view stageSymbol, std::string_view music, Type type,
           const StageSource& stages);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;

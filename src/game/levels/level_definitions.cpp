@@ -319,7 +319,8 @@ struct Definition {
 
 template <class Rules>
 std::unique_ptr<Level> as(const Definition& definition, const StageSource& stages) {
-    return std::make_unique<Rules>(definition.stage, definition.music, definition.type, stages);
+    return std::make_unique<Rules>(definition.number, definition.stage, definition.music,
+                                   definition.type, stages);
 }
 
 constexpr auto NORMAL = Level::NORMAL;

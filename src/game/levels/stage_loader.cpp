@@ -104,8 +104,8 @@ ClipPtr loadStage(const std::filesystem::path& tmx, bool sewerLevel, bool needsE
     return buildStage(readMapFile(tmx), sewerLevel, needsExit);
 }
 
-ClipPtr loadShippedStage(std::string_view stageSymbol, bool sewerLevel) {
-    const bool needsExit = Utils::CurrentLevel != Utils::LAST_LEVEL;
+ClipPtr loadShippedStage(int level, std::string_view stageSymbol, bool sewerLevel) {
+    const bool needsExit = level != Utils::LAST_LEVEL;
     return loadStage(assetFolder() / "maps" / (std::string(stageSymbol) + ".tmx"), sewerLevel,
                      needsExit);
 }

@@ -15,11 +15,12 @@ struct MapFile;
 ClipPtr loadStage(const std::filesystem::path& tmx, bool sewerLevel, bool needsExit = false);
 ClipPtr buildStage(const MapFile& map, bool sewerLevel, bool needsExit = false);
 
-/// Builds the stage of the level being entered, given its stage symbol ("Stage3").
-using StageSource = std::function<ClipPtr(std::string_view stageSymbol, bool sewerLevel)>;
+/// Builds the stage of the level being entered, given its number and stage symbol ("Stage3").
+using StageSource =
+    std::function<ClipPtr(int level, std::string_view stageSymbol, bool sewerLevel)>;
 
-/// The game's own source: the shipped map of that symbol. It must have an exit, unless it belongs
-/// to the last level, which ends at its open top.
-ClipPtr loadShippedStage(std::string_view stageSymbol, bool sewerLevel);
+/// The game's own source: the shipped map of that symbol. It must have an exit, unless the level
+/// is the last, which ends at its open top.
+ClipPtr loadShippedStage(int level, std::string_view stageSymbol, bool sewerLevel);
 
 }  // namespace morvane

@@ -125,13 +125,9 @@ TEST_F(StageLoader, AMapMustStartOnceAndInsideItself) {
 }
 
 TEST_F(StageLoader, OnlyTheLastLevelsShippedMapMayLackAnExit) {
-    const int before = Utils::CurrentLevel;
-    Utils::CurrentLevel = Utils::LAST_LEVEL;
-    EXPECT_NO_THROW(loadShippedStage("Stage20", true));
-    Utils::CurrentLevel = Utils::LAST_LEVEL - 1;
-    EXPECT_THAT([] { loadShippedStage("Stage20", true); },
+    EXPECT_NO_THROW(loadShippedStage(Utils::LAST_LEVEL, "Stage20", true));
+    EXPECT_THAT([] { loadShippedStage(Utils::LAST_LEVEL - 1, "Stage20", true); },
                 ThrowsMessage<AssetError>(HasSubstr("no LevelCompleteSpot")));
-    Utils::CurrentLevel = before;
 }
 
 TEST_F(StageLoader, TerrainCoversItsBoxesAndHidesTheirSeams) {
