@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "game/clips/strip_wipe.h"
+#include "game/levels/collisions/lightning_bolts.h"
 #include "game/utils.h"
 
 namespace morvane {
@@ -65,8 +66,8 @@ const std::vector<ClipScript> CLIP_SCRIPTS = {
     {"ElectricBrokenTile", 1, playFromRandomFrame<0, 19>},
     {"ElectricBrokenTile", 23, mostlyRestart},
     {"EyeAnimation_193", 1, playFromRandomFrame<1, 60>},
-    {"LightningBar", 30, waitForTheStrike},
-    {"LightningHorBar", 30, waitForTheStrike},
+    {"LightningBar", LIGHTNING_BARS_FULL, waitForTheStrike},
+    {"LightningHorBar", LIGHTNING_BARS_FULL, waitForTheStrike},
     {"LogoAnim_412", 1, playFromRandomFrame<1, 45>},
     {"LogoAnim_412", 69, restart},
     {"SlimeParticle", 1, playFromRandomFrame<0, 39>},

@@ -64,7 +64,7 @@ constexpr double BOLT_SPEED = 3;
 constexpr int BAR_DARK = 1;
 constexpr int BAR_CHARGING = 2;
 constexpr int BAR_LAST_SPARK = 24;
-constexpr int BAR_FIRING = 30;
+constexpr int BAR_FIRING = LIGHTNING_BARS_FULL;
 constexpr int BAR_EMPTY = 90;
 
 constexpr double FADE_START = 0.9;

@@ -9,6 +9,9 @@ namespace morvane {
 
 class Lightning;
 
+/// The frame at which a bolt's charging bars are full: they stop there until the bolt fires.
+constexpr int LIGHTNING_BARS_FULL = 30;
+
 struct BoltSettings {
     Vec2 position;
     int initialDelay = 0;  // frames before each charge
