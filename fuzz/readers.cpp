@@ -24,7 +24,7 @@ void readStore(std::string_view bytes) {
     SaveManager::SaveSlot();
 }
 
-void readMap(Driver& driver, std::string_view bytes) {
+std::optional<std::string> readMap(Driver& driver, std::string_view bytes) {
     static const std::string FILE_IN_MEMORY =
         "/proc/self/fd/" + std::to_string(memfd_create("map", MFD_CLOEXEC));
     std::ofstream(FILE_IN_MEMORY, std::ios::binary | std::ios::trunc)
@@ -32,10 +32,11 @@ void readMap(Driver& driver, std::string_view bytes) {
     try {
         // Two levels with different rules for the camera and the scripts.
         driver.startLevel(bytes.size() % 4 == 0 ? 4 : 18, FILE_IN_MEMORY);
-    } catch (const AssetError&) {
-        return;
+    } catch (const AssetError& refusal) {
+        return refusal.what();
     }
     driver.frames(3);
+    return std::nullopt;
 }
 
 }  // namespace morvane

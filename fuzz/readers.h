@@ -1,6 +1,8 @@
 // What each fuzzer does with one input. The tests give them every input kept in fuzz/seeds/.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -13,7 +15,7 @@ void readFeed(std::string_view bytes);
 /// Whatever the store holds, the game starts, shows the progress and saves again.
 void readStore(std::string_view bytes);
 
-/// A map is either refused with a reason or can be played.
-void readMap(Driver& driver, std::string_view bytes);
+/// A map is either refused with a reason, which this gives, or can be played for three frames.
+std::optional<std::string> readMap(Driver& driver, std::string_view bytes);
 
 }  // namespace morvane

@@ -63,5 +63,24 @@ TEST(RegularFile, AMapThatIsNoFileIsRefusedAtOnce) {
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("not a regular file")));
 }
 
+TEST(RegularFile, AMapIsReadUpToItsLimitAndNoFurther) {
+    const ScratchFolder folder;
+    // Sparse files, which take no room on the disk.
+    const auto ofSize = [&](const std::string& name, std::uintmax_t size) {
+        const std::filesystem::path file = folder.write(name, "");
+        std::filesystem::resize_file(file, size);
+        return file;
+    };
+    const auto refusal = [](const std::string& file, const std::string& reason) {
+        return testing::ThrowsMessage<AssetError>(
+            testing::AllOf(testing::HasSubstr(file + ": "), testing::HasSubstr(reason)));
+    };
+    EXPECT_THAT([&] { readMapFile(ofSize("over.tmx", LARGEST_MAP_FILE + 1)); },
+                refusal("over.tmx", "larger than"));
+    // Read to its end, and refused only for what it holds.
+    EXPECT_THAT([&] { readMapFile(ofSize("full.tmx", LARGEST_MAP_FILE)); },
+                refusal("full.tmx", "not well-formed at byte 67108864"));
+}
+
 }  // namespace
 }  // namespace morvane

@@ -108,7 +108,7 @@ MapFile parseMapFile(std::string_view xml, std::string fileName) {
 }
 
 MapFile readMapFile(const std::filesystem::path& file) {
-    const FileContents contents = readRegularFile(file);
+    const FileContents contents = readRegularFile(file, LARGEST_MAP_FILE);
     if (contents.outcome != FileContents::Outcome::Read) {
         throw AssetError(file.string() + ": cannot be read: " + contents.problem);
     }

@@ -1,6 +1,7 @@
 // Reads Tiled maps that are made of object layers.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct MapFile {
     /// A clip of the object's symbol, placed as Tiled shows the object. Throws `AssetError`.
     ClipPtr place(const MapObject& object) const;
 };
+
+/// Far above the largest map shipped (80 kB); a larger file is refused unread.
+constexpr std::size_t LARGEST_MAP_FILE = std::size_t{64} * 1024 * 1024;  // bytes
 
 /// Both throw `AssetError`, naming the file, the object and what is wrong.
 MapFile readMapFile(const std::filesystem::path& file);
