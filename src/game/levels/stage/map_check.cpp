@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "game/levels/collisions/checkpoint.h"
 #include "game/levels/script_manager.h"
 #include "game/levels/world_layer.h"
 
@@ -41,6 +42,11 @@ public:
         };
         if (is({"HeroTile"})) {
             return faultOfStart(object);
+        }
+        if (is({"FirstCheckpointTile", "CheckpointTile"})) {
+            return faultOfPlace(CheckpointCollision::restorePointOf(object.position()),
+                                "the hero would come back left of the map",
+                                "the hero would come back right of or below the DownRightCorner");
         }
         const int number = ScriptManager::getSecondParamValue(object.name);
         if (is({"ButtonGateButtonSprite"})) {
@@ -113,19 +119,25 @@ private:
         return found;
     }
 
-    /// A map has one start, inside the map: its sky above it is open, the rest walled in.
+    /// A map has one start.
     const char* faultOfStart(const Clip& heroTile) const {
         if (all("HeroTile").front() != &heroTile) {
             return "another HeroTile comes before it";
         }
         const auto [x, y] = ScriptManager::spawnPointOf(heroTile);
+        return faultOfPlace({static_cast<double>(x), static_cast<double>(y)},
+                            "the hero would start left of the map",
+                            "the hero would start right of or below the DownRightCorner");
+    }
+
+    /// The hero starts and comes back inside the map: its sky above it is open, the rest walled
+    /// in. Null there, and otherwise the fault for the side that the point lies beyond.
+    const char* faultOfPlace(Vec2 point, const char* left, const char* rightOrBelow) const {
         const Clip& corner = *all("DownRightCorner").back();
-        if (x < 0) {
-            return "the hero would start left of the map";
+        if (point.x < 0) {
+            return left;
         }
-        return x < corner.x && y < corner.y
-                   ? nullptr
-                   : "the hero would start right of or below the DownRightCorner";
+        return point.x < corner.x && point.y < corner.y ? nullptr : rightOrBelow;
     }
 
     const char* faultOfPlank(const Clip& plank) const {
