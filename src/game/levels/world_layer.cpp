@@ -41,6 +41,12 @@ StageMarkers::StageMarkers(const Clip& stage) {
     }
 }
 
+StageMarkers::StageMarkers(std::span<const ClipPtr> placed) {
+    for (std::size_t place = 0; place < placed.size(); ++place) {
+        bySymbol[placed[place]->symbolName()].emplace_back(place, placed[place].get());
+    }
+}
+
 std::vector<Clip*> StageMarkers::find(std::span<const std::string_view> symbols) const {
     std::vector<std::pair<std::size_t, Clip*>> found;
     for (std::size_t index = 0; index < symbols.size(); ++index) {

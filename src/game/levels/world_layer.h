@@ -69,6 +69,9 @@ inline std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol
 class StageMarkers {
 public:
     explicit StageMarkers(const Clip& stage);
+    /// The same for the clips that a stage is to be built of, before it is: `placed` stands in for
+    /// its children.
+    explicit StageMarkers(std::span<const ClipPtr> placed);
 
     /// The stage's direct children of those symbols, hidden ones too, in map order, as they were
     /// when this was made.
