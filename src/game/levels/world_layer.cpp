@@ -65,15 +65,4 @@ std::vector<Clip*> StageMarkers::find(std::span<const std::string_view> symbols)
     return markers;
 }
 
-std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_view> symbols) {
-    std::vector<Clip*> markers;
-    for (const DisplayPtr& child : stage.children()) {
-        auto* clip = dynamic_cast<Clip*>(child.get());
-        if (clip && std::ranges::count(symbols, clip->symbolName()) > 0) {
-            markers.push_back(clip);
-        }
-    }
-    return markers;
-}
-
 }  // namespace morvane

@@ -57,15 +57,8 @@ inline void cull(DisplayObject& clip, const Rect& box, const Rect& camera) {
     clip.visible = box.intersects(camera);
 }
 
-/// The stage's direct children of those symbols, hidden ones too, in map order.
-std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_view> symbols);
-
-inline std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol) {
-    return findMarkers(stage, std::span(&symbol, 1));
-}
-
-/// What `findMarkers` finds on a stage, gathered once, for a level's devices to look up their
-/// markers one after another without each walking the whole stage.
+/// A stage's markers, gathered once, for a level's devices to look up theirs one after another
+/// without each walking the whole stage.
 class StageMarkers {
 public:
     explicit StageMarkers(const Clip& stage);

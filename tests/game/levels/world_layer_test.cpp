@@ -5,6 +5,7 @@
 #include "engine/assets/library.h"
 #include "engine/display/scenery_layers.h"
 #include "game/utils.h"
+#include "support/find_markers.h"
 
 namespace morvane {
 namespace {
