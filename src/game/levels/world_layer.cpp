@@ -49,11 +49,9 @@ StageMarkers::StageMarkers(std::span<const ClipPtr> placed) {
 
 std::vector<Clip*> StageMarkers::find(std::span<const std::string_view> symbols) const {
     std::vector<std::pair<std::size_t, Clip*>> found;
-    for (std::size_t index = 0; index < symbols.size(); ++index) {
-        const auto each = bySymbol.find(symbols[index]);
-        // A symbol named twice is taken once.
-        if (each == bySymbol.end() ||
-            std::ranges::count(symbols.first(index), symbols[index]) > 0) {
+    for (const std::string_view symbol : symbols) {
+        const auto each = bySymbol.find(symbol);
+        if (each == bySymbol.end()) {
             continue;
         }
         // Each symbol's are in map order already.

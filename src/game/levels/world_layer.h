@@ -66,8 +66,8 @@ public:
     /// its children.
     explicit StageMarkers(std::span<const ClipPtr> placed);
 
-    /// The stage's direct children of those symbols, hidden ones too, in map order, as they were
-    /// when this was made.
+    /// The stage's direct children of those symbols, each named once, hidden ones too, in map
+    /// order, as they were when this was made.
     std::vector<Clip*> find(std::span<const std::string_view> symbols) const;
     std::vector<Clip*> find(std::string_view symbol) const { return find(std::span(&symbol, 1)); }
 
