@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/library.h"
-#include "engine/display/bitmap.h"
-#include "game/levels/level.h"
 #include "game/utils.h"
 
 namespace morvane {
@@ -22,14 +20,8 @@ ClipPtr addContainerToWorld() {
     return container;
 }
 
-void sendBehindSprites(const Level& level, DisplayObject& clip) {
-    Clip& world = *Utils::world;
-    // While the level is being built the scene bitmap is not on the layer yet: the clip goes to the
-    // bottom, and the bitmap slips in underneath it later.
-    const DisplayObject* scene = level.levelStageBitmap.get();
-    const int sceneAt = scene ? world.getChildIndex(*scene) : -1;
-    // The index is where the clip ends up, so a clip from under the scene takes the scene's place.
-    world.setChildIndex(clip, world.getChildIndex(clip) < sceneAt ? sceneAt : sceneAt + 1);
+void sendBehindSprites(DisplayObject& clip) {
+    Utils::world->setChildIndex(clip, 1);  // the scene bitmap is at 0
 }
 
 StageMarkers::StageMarkers(const Clip& stage) {

@@ -12,8 +12,6 @@
 
 namespace morvane {
 
-class Level;
-
 /// Holds a clip, and takes it off the display when it lets go of it.
 class OwnedClip {
 public:
@@ -49,8 +47,9 @@ ClipPtr addToWorld(std::string_view symbol, Vec2 at = {});
 ClipPtr addContainerToWorld();
 
 /// Moves a child of the world layer as far back as it still shows: just above the level's scene
-/// bitmap.
-void sendBehindSprites(const Level& level, DisplayObject& clip);
+/// bitmap. Only a running level sends a clip behind, and from the end of its building on the
+/// bitmap is the layer's bottom child.
+void sendBehindSprites(DisplayObject& clip);
 
 /// Shows the clip while `box` overlaps the camera and hides it otherwise.
 inline void cull(DisplayObject& clip, const Rect& box, const Rect& camera) {
