@@ -12,6 +12,7 @@
 #include "game/levels/level.h"
 #include "game/utils.h"
 #include "headless/driver.h"
+#include "support/find_markers.h"
 
 namespace morvane {
 

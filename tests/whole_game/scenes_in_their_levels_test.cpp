@@ -8,9 +8,9 @@
 #include "game/levels/collisions/level_collision.h"
 #include "game/levels/collisions/tutorial.h"
 #include "game/levels/level.h"
-#include "game/levels/world_layer.h"
 #include "game/utils.h"
 #include "headless/run_report.h"
+#include "support/find_markers.h"
 
 namespace morvane {
 namespace {

@@ -130,7 +130,7 @@ std::vector<WayPoint> readWayPoints(const std::filesystem::path& file, const Lev
                                      error.what());
         }
     }
-    const auto exits = findMarkers(*level.levelStage, "LevelCompleteSpotSprite");
+    const auto exits = level.markers->find("LevelCompleteSpotSprite");
     const double lastX = points.empty() ? 0 : points.back().at.x;
     points.push_back({.kind = WayPoint::Kind::Exit,
                       .at = exits.empty() ? Vec2{lastX, ABOVE_THE_TOP}

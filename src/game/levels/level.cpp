@@ -101,6 +101,7 @@ void Level::initLevel() {
 
     RenderLayers();
     Utils::rootMovie->addChild(Utils::gameMovie);
+    // At the bottom, where `sendBehindSprites` counts on it.
     Utils::world->addChildAt(levelStageBitmap, 0);
     Utils::gameMovie->addChild(Utils::world);
     Utils::gameMovie->addChild(Utils::topWorld);

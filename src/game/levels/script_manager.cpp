@@ -217,7 +217,7 @@ int takeDoorSide(const StageMarkers& markers, const Clip& door, std::string_view
 
 ScriptManager::ScriptManager(Clip& stage, Level& level) {
     // Where each door looks for the marker of its side.
-    const StageMarkers markers(stage);
+    const StageMarkers& markers = *level.markers;
     for (const DisplayPtr& child : stage.children()) {
         auto* placed = dynamic_cast<Clip*>(child.get());
         if (!placed) {

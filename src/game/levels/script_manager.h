@@ -14,7 +14,7 @@ class StageMarkers;
 class ScriptManager {
 public:
     /// Also sets the level's size and camera bounds, copies the front pieces into the front layer,
-    /// and hides every child of the stage that it knows.
+    /// and hides every child of the stage that it knows. The level's markers must be gathered.
     ScriptManager(Clip& stage, Level& level);
 
     void destroy();

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/library.h"
-#include "engine/display/bitmap.h"
-#include "game/levels/level.h"
 #include "game/utils.h"
 
 namespace morvane {
@@ -22,14 +20,8 @@ ClipPtr addContainerToWorld() {
     return container;
 }
 
-void sendBehindSprites(const Level& level, DisplayObject& clip) {
-    Clip& world = *Utils::world;
-    // While the level is being built the scene bitmap is not on the layer yet: the clip goes to the
-    // bottom, and the bitmap slips in underneath it later.
-    const DisplayObject* scene = level.levelStageBitmap.get();
-    const int sceneAt = scene ? world.getChildIndex(*scene) : -1;
-    // The index is where the clip ends up, so a clip from under the scene takes the scene's place.
-    world.setChildIndex(clip, world.getChildIndex(clip) < sceneAt ? sceneAt : sceneAt + 1);
+void sendBehindSprites(DisplayObject& clip) {
+    Utils::world->setChildIndex(clip, 1);  // the scene bitmap is at 0
 }
 
 StageMarkers::StageMarkers(const Clip& stage) {
@@ -41,13 +33,17 @@ StageMarkers::StageMarkers(const Clip& stage) {
     }
 }
 
+StageMarkers::StageMarkers(std::span<const ClipPtr> placed) {
+    for (std::size_t place = 0; place < placed.size(); ++place) {
+        bySymbol[placed[place]->symbolName()].emplace_back(place, placed[place].get());
+    }
+}
+
 std::vector<Clip*> StageMarkers::find(std::span<const std::string_view> symbols) const {
     std::vector<std::pair<std::size_t, Clip*>> found;
-    for (std::size_t index = 0; index < symbols.size(); ++index) {
-        const auto each = bySymbol.find(symbols[index]);
-        // A symbol named twice is taken once.
-        if (each == bySymbol.end() ||
-            std::ranges::count(symbols.first(index), symbols[index]) > 0) {
+    for (const std::string_view symbol : symbols) {
+        const auto each = bySymbol.find(symbol);
+        if (each == bySymbol.end()) {
             continue;
         }
         // Each symbol's are in map order already.
@@ -56,17 +52,6 @@ std::vector<Clip*> StageMarkers::find(std::span<const std::string_view> symbols)
     }
     std::vector<Clip*> markers(found.size());
     std::ranges::transform(found, markers.begin(), &std::pair<std::size_t, Clip*>::second);
-    return markers;
-}
-
-std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_view> symbols) {
-    std::vector<Clip*> markers;
-    for (const DisplayPtr& child : stage.children()) {
-        auto* clip = dynamic_cast<Clip*>(child.get());
-        if (clip && std::ranges::count(symbols, clip->symbolName()) > 0) {
-            markers.push_back(clip);
-        }
-    }
     return markers;
 }
 

@@ -12,8 +12,6 @@
 
 namespace morvane {
 
-class Level;
-
 /// Holds a clip, and takes it off the display when it lets go of it.
 class OwnedClip {
 public:
@@ -49,29 +47,26 @@ ClipPtr addToWorld(std::string_view symbol, Vec2 at = {});
 ClipPtr addContainerToWorld();
 
 /// Moves a child of the world layer as far back as it still shows: just above the level's scene
-/// bitmap.
-void sendBehindSprites(const Level& level, DisplayObject& clip);
+/// bitmap. Only a running level sends a clip behind, and from the end of its building on the
+/// bitmap is the layer's bottom child.
+void sendBehindSprites(DisplayObject& clip);
 
 /// Shows the clip while `box` overlaps the camera and hides it otherwise.
 inline void cull(DisplayObject& clip, const Rect& box, const Rect& camera) {
     clip.visible = box.intersects(camera);
 }
 
-/// The stage's direct children of those symbols, hidden ones too, in map order.
-std::vector<Clip*> findMarkers(const Clip& stage, std::span<const std::string_view> symbols);
-
-inline std::vector<Clip*> findMarkers(const Clip& stage, std::string_view symbol) {
-    return findMarkers(stage, std::span(&symbol, 1));
-}
-
-/// What `findMarkers` finds on a stage, gathered once, for a level's devices to look up their
-/// markers one after another without each walking the whole stage.
+/// A stage's markers, gathered once, for a level's devices to look up theirs one after another
+/// without each walking the whole stage.
 class StageMarkers {
 public:
     explicit StageMarkers(const Clip& stage);
+    /// The same for the clips that a stage is to be built of, before it is: `placed` stands in for
+    /// its children.
+    explicit StageMarkers(std::span<const ClipPtr> placed);
 
-    /// The stage's direct children of those symbols, hidden ones too, in map order, as they were
-    /// when this was made.
+    /// The stage's direct children of those symbols, each named once, hidden ones too, in map
+    /// order, as they were when this was made.
     std::vector<Clip*> find(std::span<const std::string_view> symbols) const;
     std::vector<Clip*> find(std::string_view symbol) const { return find(std::span(&symbol, 1)); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/library.h"
 #include "engine/math/scalar.h"
+#include "game/levels/world_layer.h"
 #include "support/level_fixture.h"
 
 namespace morvane {
@@ -35,6 +36,12 @@ protected:
         return *clip;
     }
 
+    /// As the level reads its own stage, once it has gathered the stage's markers.
+    ScriptManager read() {
+        level().markers = std::make_unique<StageMarkers>(*stage);
+        return ScriptManager(*stage, level());
+    }
+
     ClipPtr stage = makeClip();
 };
 
@@ -65,7 +72,7 @@ TEST_F(MapReader, TakesFromEachSymbolWhatItsKindNeeds) {
         stage = makeClip();
         Clip& placed = place(c.symbol, {100, 200}, {64, 16}, c.degrees);
         placed.name = "thing_1_2_3_4";
-        const ScriptManager reader(*stage, level());
+        const ScriptManager reader = read();
 
         ASSERT_EQ((reader.*c.list).size(), 1u);
         const GenericScript& record = *(reader.*c.list).front();
@@ -83,7 +90,7 @@ TEST_F(MapReader, TheLastStartAndCornerCount) {
     place("HeroTile", {100.5, 200.7});
     place("DownRightCorner", {100, 100});
     place("DownRightCorner", {800, 600});
-    const ScriptManager reader(*stage, level());
+    const ScriptManager reader = read();
     EXPECT_EQ(Vec2(reader.heroInitialXPos, reader.heroInitialYPos), Vec2(108, 208));
     EXPECT_EQ(Vec2(level().LEVEL_WIDTH, level().LEVEL_HEIGHT), Vec2(816, 616));
     EXPECT_EQ(Vec2(level().cameraRightMargin, level().floorYPos), Vec2(816, 616));
@@ -97,7 +104,7 @@ TEST_F(MapReader, ASideMarkerServesOneDoorOfItsKindWithinReach) {
     const Clip& taken = place("DoorCollisionSide3", {115, 115});
     const Clip& outOfReach = place("DoorCollisionSide4", {116, 100});
     place("DoorCollisionSide4", {300, 100});
-    const ScriptManager reader(*stage, level());
+    const ScriptManager reader = read();
 
     std::vector<double> sides;
     for (const auto& record : reader.levelCollisions) {

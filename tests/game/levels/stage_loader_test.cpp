@@ -27,6 +27,11 @@ protected:
         BitmapData::deferDrawing(false);
     }
 
+    static std::string placed(const char* symbol, int id, double x, double y) {
+        return "<object id=\"" + std::to_string(id) + "\" type=\"" + symbol + "\" x=\"" +
+               std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"" + POINT;
+    }
+
     static MapFile parse(const std::string& objects) {
         return parseMapFile(R"(<map><properties><property name="theme" value="works"/></properties>
                                <objectgroup>)" +
@@ -100,10 +105,6 @@ TEST_F(StageLoader, AMapThatLacksAnEssentialIsRefused) {
 }
 
 TEST_F(StageLoader, AMapMustStartOnceAndInsideItself) {
-    const auto placed = [](const char* symbol, int id, double x, double y) {
-        return "<object id=\"" + std::to_string(id) + "\" type=\"" + symbol + "\" x=\"" +
-               std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"" + POINT;
-    };
     const std::string start = R"(<object type="FirstCheckpointTile")" + POINT;
     const std::string corner = placed("DownRightCorner", 2, 624, 464);
     const std::string hero = placed("HeroTile", 7, 80, 400);
@@ -122,6 +123,46 @@ TEST_F(StageLoader, AMapMustStartOnceAndInsideItself) {
     // The first level starts its hero in the sky above the map, and a start may lie on its edge.
     EXPECT_NO_THROW(buildStage(parse(placed("HeroTile", 7, 80, -300) + start + corner), false));
     EXPECT_NO_THROW(buildStage(parse(placed("HeroTile", 7, -8, 455) + start + corner), false));
+}
+
+TEST_F(StageLoader, EveryCheckpointBringsTheHeroBackInsideTheMap) {
+    struct Case {
+        const char* symbol;
+        double x;
+        double y;
+        const char* reason;  // null if the map is good
+    };
+    // The hero comes back 24 px right of and 16 px above the checkpoint's point, and the corner
+    // stands at (624, 464).
+    const Case cases[] = {
+        {"FirstCheckpointTile", -40, 400, "come back left of the map"},
+        {"FirstCheckpointTile", -3000, 5000, "come back left of the map"},
+        {"FirstCheckpointTile", 300, 480, "come back right of or below"},
+        {"CheckpointTile", 100000, 300, "come back right of or below"},
+        {"CheckpointTile", 600, 300, "come back right of or below"},
+        {"CheckpointTile", -30, 300, "come back left of the map"},
+        {"FirstCheckpointTile", -24, 400, nullptr},
+        {"CheckpointTile", 599, 479, nullptr},
+        {"CheckpointTile", 300, -500, nullptr},
+    };
+    for (const auto& [symbol, x, y, reason] : cases) {
+        // A later checkpoint comes after a good first one and a good earlier one.
+        const bool later = std::string_view(symbol) == "CheckpointTile";
+        const std::string objects =
+            placed("HeroTile", 1, 80, 400) +
+            (later
+                 ? placed("FirstCheckpointTile", 2, 48, 400) + placed("CheckpointTile", 3, 200, 400)
+                 : "") +
+            placed(symbol, 7, x, y) + placed("DownRightCorner", 8, 624, 464);
+        const auto build = [&] { buildStage(parse(objects), false); };
+        if (reason) {
+            EXPECT_THAT(build, ThrowsMessage<AssetError>(
+                                   AllOf(HasSubstr("test.tmx: object 7"), HasSubstr(reason))))
+                << symbol << " at " << x << ", " << y;
+        } else {
+            EXPECT_NO_THROW(build()) << symbol << " at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(StageLoader, OnlyTheLastLevelsShippedMapMayLackAnExit) {

@@ -133,8 +133,8 @@ void spark(Particle& particle, Level& level) {
     }
 }
 
-void sparkTrail(Particle& particle, Level& level) {
-    sendBehindSprites(level, *particle.particleSprite);
+void sparkTrail(Particle& particle, Level&) {
+    sendBehindSprites(*particle.particleSprite);
     fade(particle, 0.25);
 }
 

@@ -38,7 +38,7 @@ void ParticlesManager::pushParticle(ClipPtr clip, const ParticleStart& start) {
     particle.foo2 = start.foo2;
     particle.foo3 = start.foo3;
     if (start.toBack) {
-        sendBehindSprites(level, *particle.particleSprite);
+        sendBehindSprites(*particle.particleSprite);
     }
 }
 

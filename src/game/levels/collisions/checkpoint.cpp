@@ -9,6 +9,7 @@ namespace morvane {
 namespace {
 
 constexpr Rect TOUCH_BOX{0, -32, 48, 48};
+constexpr Vec2 RESTORE_OFFSET{24, -16};  // px from the checkpoint's point
 constexpr double LIGHT_FADE_STEP = 0.1;  // per frame
 constexpr int LIGHT_ON_FRAME = 105;
 
@@ -20,6 +21,10 @@ CheckpointCollision::CheckpointCollision(Level& level, const GenericScript& scri
     levelCollisionSprite = addToWorld("CheckpointTile", position());
     light().alpha = startingCheckpointFlag ? 1 : 0;
     aabb = boxAt(TOUCH_BOX);
+}
+
+Vec2 CheckpointCollision::restorePointOf(Vec2 placed) {
+    return placed + RESTORE_OFFSET;
 }
 
 void CheckpointCollision::update() {

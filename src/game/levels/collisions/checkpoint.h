@@ -9,6 +9,9 @@ class CheckpointCollision : public LevelCollision {
 public:
     CheckpointCollision(Level& level, const GenericScript& script);
 
+    /// Where the hero comes back after a death, for a checkpoint placed at that point.
+    static Vec2 restorePointOf(Vec2 placed);
+
     void update() override;
     void checkCollision(Hero& hero) override;
     void stopSprite() override { light().stop(); }

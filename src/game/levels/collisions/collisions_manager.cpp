@@ -76,7 +76,6 @@ const BuildingTable<LevelCollision> KINDS = {
     {CollisionType::FanAir, build<FanAirCollision>},
 };
 
-constexpr Vec2 RESTORE_OFFSET{24, -16};  // px from the checkpoint's point
 constexpr double SPLASH_RANGE = 100000;  // px
 
 /// Visits the objects by index, so that the list may grow meanwhile.
@@ -156,7 +155,7 @@ void CollisionsManager::lightUpCheckpoint() {
 }
 
 Vec2 CollisionsManager::restorePoint() const {
-    return currentCheckpoint->position() + RESTORE_OFFSET;
+    return CheckpointCollision::restorePointOf(currentCheckpoint->position());
 }
 
 void CollisionsManager::stickyWallParticle() {

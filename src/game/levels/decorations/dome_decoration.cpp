@@ -52,7 +52,7 @@ void DomeDecoration::update() {
 
 void DomeDecoration::updateScreenPosition(const Rect& /*camera*/) {
     levelDecorationSprite->bringToFront();
-    sendBehindSprites(level, *glass);
+    sendBehindSprites(*glass);
 }
 
 }  // namespace morvane

@@ -1,9 +1,10 @@
 #include "game/levels/stage/map_check.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
+#include <span>
 
+#include "game/levels/collisions/checkpoint.h"
 #include "game/levels/script_manager.h"
 #include "game/levels/world_layer.h"
 
@@ -26,13 +27,9 @@ Rect boxAround(const Clip& device) {
 
 class Checker {
 public:
-    explicit Checker(const std::vector<ClipPtr>& placed) {
-        for (const ClipPtr& clip : placed) {
-            bySymbol[clip->symbolName()].push_back(clip.get());
-        }
-    }
+    explicit Checker(const std::vector<ClipPtr>& placed) : markers(placed) {}
 
-    bool has(std::string_view symbol) const { return bySymbol.contains(symbol); }
+    bool has(std::string_view symbol) const { return !markers.find(symbol).empty(); }
 
     /// What is wrong with an object, or null.
     const char* faultOf(const Clip& object) {
@@ -41,6 +38,11 @@ public:
         };
         if (is({"HeroTile"})) {
             return faultOfStart(object);
+        }
+        if (is({"FirstCheckpointTile", "CheckpointTile"})) {
+            return faultOfPlace(CheckpointCollision::restorePointOf(object.position()),
+                                "the hero would come back left of the map",
+                                "the hero would come back right of or below the DownRightCorner");
         }
         const int number = ScriptManager::getSecondParamValue(object.name);
         if (is({"ButtonGateButtonSprite"})) {
@@ -90,42 +92,40 @@ public:
     }
 
 private:
-    const std::vector<const Clip*>& all(std::string_view symbol) const {
-        static const std::vector<const Clip*> NONE;
-        const auto found = bySymbol.find(symbol);
-        return found == bySymbol.end() ? NONE : found->second;
-    }
-
     bool hasNumbered(std::string_view symbol, int parameter, int number) const {
-        return std::ranges::any_of(all(symbol), [&](const Clip* marker) {
+        return std::ranges::any_of(markers.find(symbol), [&](const Clip* marker) {
             return marker->visible &&
                    ScriptManager::getParamValue(marker->name, parameter) == number;
         });
     }
 
-    std::vector<const Clip*> overlapping(const Clip& device, Symbols symbols) const {
-        std::vector<const Clip*> found;
-        for (const std::string_view symbol : symbols) {
-            std::ranges::copy_if(all(symbol), std::back_inserter(found), [&](const Clip* marker) {
-                return markerBox(*marker).intersects(boxAround(device));
-            });
-        }
+    std::vector<Clip*> overlapping(const Clip& device, Symbols symbols) const {
+        std::vector<Clip*> found = markers.find(std::span(symbols.begin(), symbols.size()));
+        std::erase_if(found, [&](const Clip* marker) {
+            return !markerBox(*marker).intersects(boxAround(device));
+        });
         return found;
     }
 
-    /// A map has one start, inside the map: its sky above it is open, the rest walled in.
+    /// A map has one start.
     const char* faultOfStart(const Clip& heroTile) const {
-        if (all("HeroTile").front() != &heroTile) {
+        if (markers.find("HeroTile").front() != &heroTile) {
             return "another HeroTile comes before it";
         }
         const auto [x, y] = ScriptManager::spawnPointOf(heroTile);
-        const Clip& corner = *all("DownRightCorner").back();
-        if (x < 0) {
-            return "the hero would start left of the map";
+        return faultOfPlace({static_cast<double>(x), static_cast<double>(y)},
+                            "the hero would start left of the map",
+                            "the hero would start right of or below the DownRightCorner");
+    }
+
+    /// The hero starts and comes back inside the map: its sky above it is open, the rest walled
+    /// in. Null there, and otherwise the fault for the side that the point lies beyond.
+    const char* faultOfPlace(Vec2 point, const char* left, const char* rightOrBelow) const {
+        const Clip& corner = *markers.find("DownRightCorner").back();
+        if (point.x < 0) {
+            return left;
         }
-        return x < corner.x && y < corner.y
-                   ? nullptr
-                   : "the hero would start right of or below the DownRightCorner";
+        return point.x < corner.x && point.y < corner.y ? nullptr : rightOrBelow;
     }
 
     const char* faultOfPlank(const Clip& plank) const {
@@ -141,7 +141,7 @@ private:
                                                : nullptr;
     }
 
-    std::map<std::string_view, std::vector<const Clip*>> bySymbol;
+    StageMarkers markers;
     std::set<int> routes;
 };
 
