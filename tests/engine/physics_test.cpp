@@ -9,6 +9,16 @@ namespace {
 
 constexpr double GRAVITY = 15;
 
+/// Counts the wrappers that carry one and have not gone.
+struct Counted : BodyTag {
+    explicit Counted(int& alive) : alive(&alive) { ++alive; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() override { --*alive; }
+
+    int* alive;
+};
+
 class Physics : public testing::Test {
 protected:
     Body& ball(Vec2 at, double density = 1) {
@@ -35,6 +45,9 @@ protected:
         return GRAVITY / std::pow(2 * PI * frequency, 2) * PIXELS_PER_METRE;
     }
 
+    // The world goes first, and its wrappers' tags with it.
+    int bodiesLeft = 0;
+    int jointsLeft = 0;
     PhysicsWorld world{{0, GRAVITY}};
 };
 
@@ -124,12 +137,21 @@ TEST_F(Physics, ABodyThatGoesTakesItsJointsAndLeavesTheRestInTheOrderOfTheirMaki
     Joint* bc = world.createRevoluteJoint(b, c, {.anchor = {30, 0}});
     Joint* held = world.createMouseJoint(d, {.target = {60, 0}, .maxForce = 10});
     ASSERT_EQ(world.joints(), (std::vector{ab, cd, bc, held}));
+    for (Body* body : world.bodies()) {
+        body->tag = std::make_unique<Counted>(bodiesLeft);
+    }
+    for (Joint* joint : world.joints()) {
+        joint->tag = std::make_unique<Counted>(jointsLeft);
+    }
 
     world.destroyBody(&b);
     EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d}));
     EXPECT_EQ(world.joints(), (std::vector{cd, held}));
+    EXPECT_EQ(bodiesLeft, 3);
+    EXPECT_EQ(jointsLeft, 2);
     world.destroyJoint(cd);
     EXPECT_EQ(world.joints(), (std::vector{held}));
+    EXPECT_EQ(jointsLeft, 1);
     Body& e = ball({80, 0});
     EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d, &e}));
 }

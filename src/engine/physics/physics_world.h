@@ -23,7 +23,7 @@ constexpr double PIXELS_PER_METRE = 30;
 
 class PhysicsWorld;
 
-/// What the game knows about a body.
+/// What the game knows about a body, or a joint.
 struct BodyTag {
     virtual ~BodyTag() = default;
 };
@@ -150,6 +150,9 @@ struct MouseJointDef {
 
 class Joint {
 public:
+    /// Goes with the joint, however the joint goes.
+    std::unique_ptr<BodyTag> tag;
+
     Vec2 anchorA() const;
     Vec2 anchorB() const;
 
