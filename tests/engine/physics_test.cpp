@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/math/scalar.h"
 
 namespace morvane {
@@ -154,6 +156,49 @@ TEST_F(Physics, ABodyThatGoesTakesItsJointsAndLeavesTheRestInTheOrderOfTheirMaki
     EXPECT_EQ(jointsLeft, 1);
     Body& e = ball({80, 0});
     EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d, &e}));
+}
+
+TEST_F(Physics, NothingGoesDuringAStep) {
+    struct Remover : PostSolveListener {
+        void postSolve(Body& a, Body& b, std::span<const float>) override {
+            try {
+                world->destroyBody(a.type() == BodyType::Dynamic ? &a : &b);
+            } catch (const std::logic_error&) {
+                ++bodiesRefused;
+            }
+            try {
+                world->destroyJoint(joint);
+            } catch (const std::logic_error&) {
+                ++jointsRefused;
+            }
+        }
+        PhysicsWorld* world = nullptr;
+        Joint* joint = nullptr;
+        int bodiesRefused = 0;
+        int jointsRefused = 0;
+    } remover;
+    Body& floor = slab({0, 15});
+    Body& blob = ball({0, 0});
+    Body& hanging = ball({100, -50});
+    Joint* hinge = world.createRevoluteJoint(world.groundBody(), hanging, {.anchor = {100, -50}});
+    blob.tag = std::make_unique<Counted>(bodiesLeft);
+    hinge->tag = std::make_unique<Counted>(jointsLeft);
+    remover.world = &world;
+    remover.joint = hinge;
+    world.setContactListener(&remover);
+    run(3);
+
+    EXPECT_EQ(remover.bodiesRefused, 3);
+    EXPECT_EQ(remover.jointsRefused, 3);
+    EXPECT_EQ(world.bodies(), (std::vector{&floor, &blob, &hanging}));
+    EXPECT_EQ(world.joints(), (std::vector{hinge}));
+    EXPECT_EQ(bodiesLeft + jointsLeft, 2);
+    EXPECT_NEAR(blob.position().y, 0, 1);
+
+    world.setContactListener(nullptr);
+    world.destroyBody(&blob);
+    world.destroyJoint(hinge);
+    EXPECT_EQ(bodiesLeft + jointsLeft, 0);
 }
 
 TEST_F(Physics, AReshapedBodyIsFoundAtOnce) {

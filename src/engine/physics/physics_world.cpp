@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace morvane {
@@ -361,6 +363,15 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     void SayGoodbye(b2Joint* joint) override { delete &wrapperOf(joint); }
     void SayGoodbye(b2Fixture*) override {}
 
+    /// During a step Box2D destroys nothing: it asserts, or where asserts are off it keeps the body
+    /// or joint, whose wrapper would still go and be found freed by the next contact.
+    void refuseDuringStep(const char* what) const {
+        if (world.IsLocked()) {
+            throw std::logic_error(std::string("a ") + what +
+                                   " cannot go during a physics step; ask afterStep");
+        }
+    }
+
     b2World world;
     std::unique_ptr<Body> ground;
     std::vector<std::function<void()>> waiting;
@@ -412,6 +423,7 @@ Body* PhysicsWorld::createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag)
 }
 
 void PhysicsWorld::destroyBody(Body* body) {
+    state->refuseDuringStep("body");
     state->world.DestroyBody(body->body);
     delete body;
 }
@@ -452,6 +464,7 @@ Joint* PhysicsWorld::createMouseJoint(Body& body, const MouseJointDef& def) {
 }
 
 void PhysicsWorld::destroyJoint(Joint* joint) {
+    state->refuseDuringStep("joint");
     state->world.DestroyJoint(joint->joint);
     delete joint;
 }

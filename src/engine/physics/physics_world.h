@@ -208,7 +208,8 @@ public:
     void setGravity(Vec2 gravity);
 
     Body* createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag);
-    /// Its joints go with it.
+    /// Its joints go with it. Nothing goes during a step: that throws std::logic_error and frees
+    /// nothing, so ask `afterStep`.
     void destroyBody(Body* body);
     /// Call before the bodies go one by one and the world with them. Box2D searches the shapes
     /// made or moved since the last step for each shape that goes, and before a level's first
@@ -220,6 +221,7 @@ public:
     Joint* createDistanceJoint(Body& a, Body& b, const DistanceJointDef& def);
     Joint* createRevoluteJoint(Body& a, Body& b, const RevoluteJointDef& def);
     Joint* createMouseJoint(Body& body, const MouseJointDef& def);
+    /// Throws std::logic_error during a step, as `destroyBody` does.
     void destroyJoint(Joint* joint);
 
     /// The first body that `accept` takes and that has a shape around `point`, or null.
