@@ -158,6 +158,20 @@ TEST_F(Physics, ABodyThatGoesTakesItsJointsAndLeavesTheRestInTheOrderOfTheirMaki
     EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d, &e}));
 }
 
+TEST_F(Physics, TheWorldFreesEveryWrapperWhenItGoesTheGroundsToo) {
+    int left = 0;
+    {
+        PhysicsWorld closing({0, 0});
+        Body& body =
+            *closing.createBody({.type = BodyType::Dynamic}, std::make_unique<Counted>(left));
+        closing.groundBody().tag = std::make_unique<Counted>(left);
+        closing.createRevoluteJoint(closing.groundBody(), body, {})->tag =
+            std::make_unique<Counted>(left);
+        ASSERT_EQ(left, 3);
+    }
+    EXPECT_EQ(left, 0);
+}
+
 TEST_F(Physics, NothingGoesDuringAStep) {
     struct Remover : PostSolveListener {
         void postSolve(Body& a, Body& b, std::span<const float>) override {

@@ -318,20 +318,26 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     explicit State(Vec2 gravity) : world(narrow(gravity)) {
         world.SetContactListener(this);
         world.SetDestructionListener(this);
-        ground.reset(makeBody({}));
+        ground = makeBody({});
     }
 
-    // Each wrapper belongs to its Box2D body or joint, which points to it in its user data, so
-    // Box2D's own lists drop one without a search. The world frees what is left without saying
-    // goodbye.
+    // Each wrapper, the ground's too, belongs to its Box2D body or joint, which points to it in
+    // its user data, so Box2D's own lists drop one without a search. The world frees what is left
+    // without saying goodbye.
     ~State() override {
         waiting.clear();
         for (Joint* joint : inCreationOrder<Joint>(world.GetJointList())) {
-            delete joint;
+            freeWrapper(joint);
         }
-        for (Body* body : inCreationOrder<Body>(world.GetBodyList(), ground.get())) {
-            delete body;
+        for (Body* body : inCreationOrder<Body>(world.GetBodyList())) {
+            freeWrapper(body);
         }
+    }
+
+    /// The one place where a wrapper goes, once its Box2D body or joint has gone or is going.
+    template <class Wrapper>
+    static void freeWrapper(Wrapper* wrapper) {
+        delete wrapper;
     }
 
     State(const State&) = delete;
@@ -360,7 +366,7 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
         }
     }
 
-    void SayGoodbye(b2Joint* joint) override { delete &wrapperOf(joint); }
+    void SayGoodbye(b2Joint* joint) override { freeWrapper(&wrapperOf(joint)); }
     void SayGoodbye(b2Fixture*) override {}
 
     /// During a step Box2D destroys nothing: it asserts, or where asserts are off it keeps the body
@@ -373,7 +379,7 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     }
 
     b2World world;
-    std::unique_ptr<Body> ground;
+    Body* ground = nullptr;
     std::vector<std::function<void()>> waiting;
     PostSolveListener* listener = nullptr;
 };
@@ -425,7 +431,7 @@ Body* PhysicsWorld::createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag)
 void PhysicsWorld::destroyBody(Body* body) {
     state->refuseDuringStep("body");
     state->world.DestroyBody(body->body);
-    delete body;
+    State::freeWrapper(body);
 }
 
 void PhysicsWorld::prepareToClose() {
@@ -466,7 +472,7 @@ Joint* PhysicsWorld::createMouseJoint(Body& body, const MouseJointDef& def) {
 void PhysicsWorld::destroyJoint(Joint* joint) {
     state->refuseDuringStep("joint");
     state->world.DestroyJoint(joint->joint);
-    delete joint;
+    State::freeWrapper(joint);
 }
 
 Body* PhysicsWorld::bodyAt(Vec2 point, const std::function<bool(const Body&)>& accept) const {
@@ -505,7 +511,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(Vec2 from, Vec2 to) const {
 }
 
 std::vector<Body*> PhysicsWorld::bodies() const {
-    return inCreationOrder<Body>(state->world.GetBodyList(), state->ground.get());
+    return inCreationOrder<Body>(state->world.GetBodyList(), state->ground);
 }
 
 std::vector<Joint*> PhysicsWorld::joints() const {
