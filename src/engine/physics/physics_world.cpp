@@ -10,6 +10,14 @@
 namespace morvane {
 namespace {
 
+/// Box2D's broad phase searches the shapes made or moved since the last step for each shape that
+/// goes, so that all of them going costs the square of their number. A step of no time finds their
+/// contacts, which empties that list, and moves nothing. Where the new shapes all go, the step and
+/// the searches cost about the same at this many small boxes, and the step far less beyond: 2
+/// against 4 ms at 4,096, 8 against 94 at 20,000. Play makes a few dozen at most between two
+/// steps, and must meet no extra step, which could change the order of contacts and so the play.
+constexpr int SHAPES_WORTH_A_STEP = 1024;
+
 float metres(double pixels) {
     return static_cast<float>(pixels / PIXELS_PER_METRE);
 }
@@ -82,6 +90,7 @@ void Body::addFixture(const b2Shape& shape, const FixtureDef& fixture) {
     def.restitution = narrow(fixture.restitution);
     def.filter = toBox2D(fixture.filter);
     body->CreateFixture(&def);
+    ++*shapesSinceStep;
     massChanged();
 }
 
@@ -344,7 +353,7 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     State& operator=(const State&) = delete;
 
     Body* makeBody(const b2BodyDef& def) {
-        auto* body = new Body(world.CreateBody(&def));
+        auto* body = new Body(world.CreateBody(&def), shapesSinceStep);
         body->body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(body);
         body->massChanged();
         return body;
@@ -379,6 +388,7 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     }
 
     b2World world;
+    int shapesSinceStep = 0;
     Body* ground = nullptr;
     std::vector<std::function<void()>> waiting;
     PostSolveListener* listener = nullptr;
@@ -390,6 +400,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step(double seconds, int velocityIterations, int positionIterations) {
     state->world.Step(narrow(seconds), velocityIterations, positionIterations);
+    state->shapesSinceStep = 0;
     for (const auto& action : std::exchange(state->waiting, {})) {
         action();
     }
@@ -430,13 +441,12 @@ Body* PhysicsWorld::createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag)
 
 void PhysicsWorld::destroyBody(Body* body) {
     state->refuseDuringStep("body");
+    if (state->shapesSinceStep >= SHAPES_WORTH_A_STEP) {
+        state->world.Step(0, 0, 0);
+        state->shapesSinceStep = 0;
+    }
     state->world.DestroyBody(body->body);
     State::freeWrapper(body);
-}
-
-void PhysicsWorld::prepareToClose() {
-    // A step of no time finds the new contacts, which empties that list, and moves nothing.
-    state->world.Step(0, 0, 0);
 }
 
 Body& PhysicsWorld::groundBody() {

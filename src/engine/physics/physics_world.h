@@ -107,11 +107,13 @@ public:
 private:
     friend class PhysicsWorld;
 
-    explicit Body(b2Body* body) : body(body) {}
+    Body(b2Body* body, int& shapesSinceStep) : body(body), shapesSinceStep(&shapesSinceStep) {}
     void addFixture(const b2Shape& shape, const FixtureDef& fixture);
     void massChanged();
 
     b2Body* body;
+    /// The world's count of the shapes made since its last step.
+    int* shapesSinceStep;
 };
 
 struct Spring {
@@ -211,10 +213,6 @@ public:
     /// Its joints go with it. Nothing goes during a step: that throws std::logic_error and frees
     /// nothing, so ask `afterStep`.
     void destroyBody(Body* body);
-    /// Call before the bodies go one by one and the world with them. Box2D searches the shapes
-    /// made or moved since the last step for each shape that goes, and before a level's first
-    /// step they are all of them.
-    void prepareToClose();
     /// A static body at the origin with no fixture and no tag: the fixed end of joints.
     Body& groundBody();
 
