@@ -2,12 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
 #include "engine/math/scalar.h"
 
 namespace morvane {
 namespace {
 
 constexpr double GRAVITY = 15;
+
+/// Counts the wrappers that carry one and have not gone.
+struct Counted : BodyTag {
+    explicit Counted(int& alive) : alive(&alive) { ++alive; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() override { --*alive; }
+
+    int* alive;
+};
 
 class Physics : public testing::Test {
 protected:
@@ -35,6 +49,9 @@ protected:
         return GRAVITY / std::pow(2 * PI * frequency, 2) * PIXELS_PER_METRE;
     }
 
+    // The world goes first, and its wrappers' tags with it.
+    int bodiesLeft = 0;
+    int jointsLeft = 0;
     PhysicsWorld world{{0, GRAVITY}};
 };
 
@@ -124,14 +141,112 @@ TEST_F(Physics, ABodyThatGoesTakesItsJointsAndLeavesTheRestInTheOrderOfTheirMaki
     Joint* bc = world.createRevoluteJoint(b, c, {.anchor = {30, 0}});
     Joint* held = world.createMouseJoint(d, {.target = {60, 0}, .maxForce = 10});
     ASSERT_EQ(world.joints(), (std::vector{ab, cd, bc, held}));
+    for (Body* body : world.bodies()) {
+        body->tag = std::make_unique<Counted>(bodiesLeft);
+    }
+    for (Joint* joint : world.joints()) {
+        joint->tag = std::make_unique<Counted>(jointsLeft);
+    }
 
     world.destroyBody(&b);
     EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d}));
     EXPECT_EQ(world.joints(), (std::vector{cd, held}));
+    EXPECT_EQ(bodiesLeft, 3);
+    EXPECT_EQ(jointsLeft, 2);
     world.destroyJoint(cd);
     EXPECT_EQ(world.joints(), (std::vector{held}));
+    EXPECT_EQ(jointsLeft, 1);
     Body& e = ball({80, 0});
     EXPECT_EQ(world.bodies(), (std::vector{&a, &c, &d, &e}));
+}
+
+TEST_F(Physics, TheWorldFreesEveryWrapperWhenItGoesTheGroundsToo) {
+    int left = 0;
+    {
+        PhysicsWorld closing({0, 0});
+        Body& body =
+            *closing.createBody({.type = BodyType::Dynamic}, std::make_unique<Counted>(left));
+        closing.groundBody().tag = std::make_unique<Counted>(left);
+        closing.createRevoluteJoint(closing.groundBody(), body, {})->tag =
+            std::make_unique<Counted>(left);
+        ASSERT_EQ(left, 3);
+    }
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(Physics, NothingGoesDuringAStep) {
+    struct Remover : PostSolveListener {
+        void postSolve(Body& a, Body& b, std::span<const float>) override {
+            try {
+                world->destroyBody(a.type() == BodyType::Dynamic ? &a : &b);
+            } catch (const std::logic_error&) {
+                ++bodiesRefused;
+            }
+            try {
+                world->destroyJoint(joint);
+            } catch (const std::logic_error&) {
+                ++jointsRefused;
+            }
+        }
+        PhysicsWorld* world = nullptr;
+        Joint* joint = nullptr;
+        int bodiesRefused = 0;
+        int jointsRefused = 0;
+    } remover;
+    Body& floor = slab({0, 15});
+    Body& blob = ball({0, 0});
+    Body& hanging = ball({100, -50});
+    Joint* hinge = world.createRevoluteJoint(world.groundBody(), hanging, {.anchor = {100, -50}});
+    blob.tag = std::make_unique<Counted>(bodiesLeft);
+    hinge->tag = std::make_unique<Counted>(jointsLeft);
+    remover.world = &world;
+    remover.joint = hinge;
+    world.setContactListener(&remover);
+    run(3);
+
+    EXPECT_EQ(remover.bodiesRefused, 3);
+    EXPECT_EQ(remover.jointsRefused, 3);
+    EXPECT_EQ(world.bodies(), (std::vector{&floor, &blob, &hanging}));
+    EXPECT_EQ(world.joints(), (std::vector{hinge}));
+    EXPECT_EQ(bodiesLeft + jointsLeft, 2);
+    EXPECT_NEAR(blob.position().y, 0, 1);
+
+    world.setContactListener(nullptr);
+    world.destroyBody(&blob);
+    world.destroyJoint(hinge);
+    EXPECT_EQ(bodiesLeft + jointsLeft, 0);
+}
+
+TEST_F(Physics, BodiesGoAsQuicklyBeforeTheFirstStepAsAfterIt) {
+    // Box2D searches the shapes made since the last step for each one that goes: were they all
+    // searched, this many would cost ten times what a step and their going cost together.
+    constexpr int BOXES = 20000;
+    const auto leave = [](bool stepFirst) {
+        PhysicsWorld crowded({0, GRAVITY});
+        std::vector<Body*> boxes;
+        for (int i = 0; i < BOXES; ++i) {
+            const int row = i / 200;
+            const int column = i % 200;
+            boxes.push_back(crowded.createBody({.position = {column * 40.0, row * 40.0}}, nullptr));
+            boxes.back()->addBox({.halfWidth = 8, .halfHeight = 8}, {});
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (stepFirst) {
+            crowded.step(1.0 / 30, 5, 5);
+        }
+        for (Body* box : boxes) {
+            crowded.destroyBody(box);
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    // The quickest of three, as other work may hold up any one.
+    auto stepped = std::chrono::steady_clock::duration::max();
+    auto unstepped = stepped;
+    for (int round = 0; round < 3; ++round) {
+        stepped = std::min(stepped, leave(true));
+        unstepped = std::min(unstepped, leave(false));
+    }
+    EXPECT_LT(unstepped, 4 * stepped);
 }
 
 TEST_F(Physics, AReshapedBodyIsFoundAtOnce) {

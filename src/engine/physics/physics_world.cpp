@@ -3,10 +3,20 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace morvane {
 namespace {
+
+/// Box2D's broad phase searches the shapes made or moved since the last step for each shape that
+/// goes, so that all of them going costs the square of their number. A step of no time finds their
+/// contacts, which empties that list, and moves nothing. Where the new shapes all go, the step and
+/// the searches cost about the same at this many small boxes, and the step far less beyond: 2
+/// against 4 ms at 4,096, 8 against 94 at 20,000. Play makes a few dozen at most between two
+/// steps, and must meet no extra step, which could change the order of contacts and so the play.
+constexpr int SHAPES_WORTH_A_STEP = 1024;
 
 float metres(double pixels) {
     return static_cast<float>(pixels / PIXELS_PER_METRE);
@@ -80,6 +90,7 @@ void Body::addFixture(const b2Shape& shape, const FixtureDef& fixture) {
     def.restitution = narrow(fixture.restitution);
     def.filter = toBox2D(fixture.filter);
     body->CreateFixture(&def);
+    ++*shapesSinceStep;
     massChanged();
 }
 
@@ -316,27 +327,33 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     explicit State(Vec2 gravity) : world(narrow(gravity)) {
         world.SetContactListener(this);
         world.SetDestructionListener(this);
-        ground.reset(makeBody({}));
+        ground = makeBody({});
     }
 
-    // Each wrapper belongs to its Box2D body or joint, which points to it in its user data, so
-    // Box2D's own lists drop one without a search. The world frees what is left without saying
-    // goodbye.
+    // Each wrapper, the ground's too, belongs to its Box2D body or joint, which points to it in
+    // its user data, so Box2D's own lists drop one without a search. The world frees what is left
+    // without saying goodbye.
     ~State() override {
         waiting.clear();
         for (Joint* joint : inCreationOrder<Joint>(world.GetJointList())) {
-            delete joint;
+            freeWrapper(joint);
         }
-        for (Body* body : inCreationOrder<Body>(world.GetBodyList(), ground.get())) {
-            delete body;
+        for (Body* body : inCreationOrder<Body>(world.GetBodyList())) {
+            freeWrapper(body);
         }
+    }
+
+    /// The one place where a wrapper goes, once its Box2D body or joint has gone or is going.
+    template <class Wrapper>
+    static void freeWrapper(Wrapper* wrapper) {
+        delete wrapper;
     }
 
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
     Body* makeBody(const b2BodyDef& def) {
-        auto* body = new Body(world.CreateBody(&def));
+        auto* body = new Body(world.CreateBody(&def), shapesSinceStep);
         body->body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(body);
         body->massChanged();
         return body;
@@ -358,11 +375,21 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
         }
     }
 
-    void SayGoodbye(b2Joint* joint) override { delete &wrapperOf(joint); }
+    void SayGoodbye(b2Joint* joint) override { freeWrapper(&wrapperOf(joint)); }
     void SayGoodbye(b2Fixture*) override {}
 
+    /// During a step Box2D destroys nothing: it asserts, or where asserts are off it keeps the body
+    /// or joint, whose wrapper would still go and be found freed by the next contact.
+    void refuseDuringStep(const char* what) const {
+        if (world.IsLocked()) {
+            throw std::logic_error(std::string("a ") + what +
+                                   " cannot go during a physics step; ask afterStep");
+        }
+    }
+
     b2World world;
-    std::unique_ptr<Body> ground;
+    int shapesSinceStep = 0;
+    Body* ground = nullptr;
     std::vector<std::function<void()>> waiting;
     PostSolveListener* listener = nullptr;
 };
@@ -373,6 +400,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step(double seconds, int velocityIterations, int positionIterations) {
     state->world.Step(narrow(seconds), velocityIterations, positionIterations);
+    state->shapesSinceStep = 0;
     for (const auto& action : std::exchange(state->waiting, {})) {
         action();
     }
@@ -412,13 +440,13 @@ Body* PhysicsWorld::createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag)
 }
 
 void PhysicsWorld::destroyBody(Body* body) {
+    state->refuseDuringStep("body");
+    if (state->shapesSinceStep >= SHAPES_WORTH_A_STEP) {
+        state->world.Step(0, 0, 0);
+        state->shapesSinceStep = 0;
+    }
     state->world.DestroyBody(body->body);
-    delete body;
-}
-
-void PhysicsWorld::prepareToClose() {
-    // A step of no time finds the new contacts, which empties that list, and moves nothing.
-    state->world.Step(0, 0, 0);
+    State::freeWrapper(body);
 }
 
 Body& PhysicsWorld::groundBody() {
@@ -452,8 +480,9 @@ Joint* PhysicsWorld::createMouseJoint(Body& body, const MouseJointDef& def) {
 }
 
 void PhysicsWorld::destroyJoint(Joint* joint) {
+    state->refuseDuringStep("joint");
     state->world.DestroyJoint(joint->joint);
-    delete joint;
+    State::freeWrapper(joint);
 }
 
 Body* PhysicsWorld::bodyAt(Vec2 point, const std::function<bool(const Body&)>& accept) const {
@@ -492,7 +521,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(Vec2 from, Vec2 to) const {
 }
 
 std::vector<Body*> PhysicsWorld::bodies() const {
-    return inCreationOrder<Body>(state->world.GetBodyList(), state->ground.get());
+    return inCreationOrder<Body>(state->world.GetBodyList(), state->ground);
 }
 
 std::vector<Joint*> PhysicsWorld::joints() const {

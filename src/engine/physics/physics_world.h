@@ -23,7 +23,7 @@ constexpr double PIXELS_PER_METRE = 30;
 
 class PhysicsWorld;
 
-/// What the game knows about a body.
+/// What the game knows about a body, or a joint.
 struct BodyTag {
     virtual ~BodyTag() = default;
 };
@@ -107,11 +107,13 @@ public:
 private:
     friend class PhysicsWorld;
 
-    explicit Body(b2Body* body) : body(body) {}
+    Body(b2Body* body, int& shapesSinceStep) : body(body), shapesSinceStep(&shapesSinceStep) {}
     void addFixture(const b2Shape& shape, const FixtureDef& fixture);
     void massChanged();
 
     b2Body* body;
+    /// The world's count of the shapes made since its last step.
+    int* shapesSinceStep;
 };
 
 struct Spring {
@@ -150,6 +152,9 @@ struct MouseJointDef {
 
 class Joint {
 public:
+    /// Goes with the joint, however the joint goes.
+    std::unique_ptr<BodyTag> tag;
+
     Vec2 anchorA() const;
     Vec2 anchorB() const;
 
@@ -205,18 +210,16 @@ public:
     void setGravity(Vec2 gravity);
 
     Body* createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag);
-    /// Its joints go with it.
+    /// Its joints go with it. Nothing goes during a step: that throws std::logic_error and frees
+    /// nothing, so ask `afterStep`.
     void destroyBody(Body* body);
-    /// Call before the bodies go one by one and the world with them. Box2D searches the shapes
-    /// made or moved since the last step for each shape that goes, and before a level's first
-    /// step they are all of them.
-    void prepareToClose();
     /// A static body at the origin with no fixture and no tag: the fixed end of joints.
     Body& groundBody();
 
     Joint* createDistanceJoint(Body& a, Body& b, const DistanceJointDef& def);
     Joint* createRevoluteJoint(Body& a, Body& b, const RevoluteJointDef& def);
     Joint* createMouseJoint(Body& body, const MouseJointDef& def);
+    /// Throws std::logic_error during a step, as `destroyBody` does.
     void destroyJoint(Joint* joint);
 
     /// The first body that `accept` takes and that has a shape around `point`, or null.

@@ -198,9 +198,6 @@ void Level::exitLevel() {
     if (!levelStage) {
         return;
     }
-    if (physicsWorld) {
-        physicsWorld->prepareToClose();
-    }
     // Each part would take its sprites off the layers one by one, searching them for each: take
     // them all off at once, and keep them until the level is gone.
     std::vector<std::vector<DisplayPtr>> sprites;
