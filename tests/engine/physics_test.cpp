@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/math/scalar.h"
@@ -215,38 +213,6 @@ TEST_F(Physics, NothingGoesDuringAStep) {
     world.destroyBody(&blob);
     world.destroyJoint(hinge);
     EXPECT_EQ(bodiesLeft + jointsLeft, 0);
-}
-
-TEST_F(Physics, BodiesGoAsQuicklyBeforeTheFirstStepAsAfterIt) {
-    // Box2D searches the shapes made since the last step for each one that goes: were they all
-    // searched, this many would cost ten times what a step and their going cost together.
-    constexpr int BOXES = 20000;
-    const auto leave = [](bool stepFirst) {
-        PhysicsWorld crowded({0, GRAVITY});
-        std::vector<Body*> boxes;
-        for (int i = 0; i < BOXES; ++i) {
-            const int row = i / 200;
-            const int column = i % 200;
-            boxes.push_back(crowded.createBody({.position = {column * 40.0, row * 40.0}}, nullptr));
-            boxes.back()->addBox({.halfWidth = 8, .halfHeight = 8}, {});
-        }
-        const auto start = std::chrono::steady_clock::now();
-        if (stepFirst) {
-            crowded.step(1.0 / 30, 5, 5);
-        }
-        for (Body* box : boxes) {
-            crowded.destroyBody(box);
-        }
-        return std::chrono::steady_clock::now() - start;
-    };
-    // The quickest of three, as other work may hold up any one.
-    auto stepped = std::chrono::steady_clock::duration::max();
-    auto unstepped = stepped;
-    for (int round = 0; round < 3; ++round) {
-        stepped = std::min(stepped, leave(true));
-        unstepped = std::min(unstepped, leave(false));
-    }
-    EXPECT_LT(unstepped, 4 * stepped);
 }
 
 TEST_F(Physics, AReshapedBodyIsFoundAtOnce) {

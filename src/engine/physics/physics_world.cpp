@@ -336,17 +336,11 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     ~State() override {
         waiting.clear();
         for (Joint* joint : inCreationOrder<Joint>(world.GetJointList())) {
-            freeWrapper(joint);
+            delete joint;
         }
         for (Body* body : inCreationOrder<Body>(world.GetBodyList())) {
-            freeWrapper(body);
+            delete body;
         }
-    }
-
-    /// The one place where a wrapper goes, once its Box2D body or joint has gone or is going.
-    template <class Wrapper>
-    static void freeWrapper(Wrapper* wrapper) {
-        delete wrapper;
     }
 
     State(const State&) = delete;
@@ -375,7 +369,7 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
         }
     }
 
-    void SayGoodbye(b2Joint* joint) override { freeWrapper(&wrapperOf(joint)); }
+    void SayGoodbye(b2Joint* joint) override { delete &wrapperOf(joint); }
     void SayGoodbye(b2Fixture*) override {}
 
     /// During a step Box2D destroys nothing: it asserts, or where asserts are off it keeps the body
@@ -446,7 +440,7 @@ void PhysicsWorld::destroyBody(Body* body) {
         state->shapesSinceStep = 0;
     }
     state->world.DestroyBody(body->body);
-    State::freeWrapper(body);
+    delete body;
 }
 
 Body& PhysicsWorld::groundBody() {
@@ -482,7 +476,7 @@ Joint* PhysicsWorld::createMouseJoint(Body& body, const MouseJointDef& def) {
 void PhysicsWorld::destroyJoint(Joint* joint) {
     state->refuseDuringStep("joint");
     state->world.DestroyJoint(joint->joint);
-    State::freeWrapper(joint);
+    delete joint;
 }
 
 Body* PhysicsWorld::bodyAt(Vec2 point, const std::function<bool(const Body&)>& accept) const {
