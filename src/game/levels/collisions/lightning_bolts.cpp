@@ -63,8 +63,7 @@ constexpr double BOLT_SPEED = 3;
 // Frames of the charging bars.
 constexpr int BAR_DARK = 1;
 constexpr int BAR_CHARGING = 2;
-constexpr int BAR_LAST_SPARK = 24;
-constexpr int BAR_FIRING = LIGHTNING_BARS_FULL;
+constexpr int BAR_LAST_SPARK = 24;  // then full at LIGHTNING_BARS_FULL
 constexpr int BAR_EMPTY = 90;
 
 constexpr double FADE_START = 0.9;
@@ -139,11 +138,11 @@ void LightningBolt::runCycle() {
     if (counter1 == initialDelay) {
         playBarsFrom(BAR_CHARGING);
     }
-    if (barFrame() == BAR_FIRING) {
+    if (barFrame() == LIGHTNING_BARS_FULL) {
         LIGHT_ON = true;
         top.particleDelay = bottom.particleDelay = 0;
         particlesTopExplosion();
-        playBarsFrom(BAR_FIRING + 1);
+        playBarsFrom(LIGHTNING_BARS_FULL + 1);
     } else if (barFrame() == BAR_EMPTY) {
         lightning->alpha = std::min(lightning->alpha, FADE_START);
         if (++counter2 > endingDelay) {
@@ -213,7 +212,7 @@ void LightningBolt::reset() {
 }
 
 bool LightningBolt::barsRest() const {
-    return barFrame() == BAR_DARK || barFrame() == BAR_FIRING || barFrame() == BAR_EMPTY;
+    return barFrame() == BAR_DARK || barFrame() == LIGHTNING_BARS_FULL || barFrame() == BAR_EMPTY;
 }
 
 void LightningBolt::playBarsFrom(int frame) {
