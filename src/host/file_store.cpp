@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "engine/assets/regular_file.h"
 
@@ -25,16 +24,46 @@ constexpr const char* DRAFT_SUFFIX = ".new";
 /// About 80 times a full store: whatever is larger was never written by the game.
 constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
-
 void report(const char* what, const fs::path& file, const std::string& detail) {
     std::fprintf(stderr, "morvane2: %s %s: %s\n", what, file.c_str(), detail.c_str());
 }
 
+/// A file made new, so that nothing planted at its name, a link or a second name of another file,
+/// is ever written through; -1 if that cannot be.
+int makeNew(const fs::path& path) {
+    constexpr int NEW_FILE = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int handle = open(path.c_str(), NEW_FILE, 0666);
+    // Left over, or planted: only the name goes, never what it leads to.
+    if (handle < 0 && errno == EEXIST && unlink(path.c_str()) == 0) {
+        handle = open(path.c_str(), NEW_FILE, 0666);
+    }
+    return handle;
+}
+
+bool writeAll(int handle, const std::string& text) {
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t size = ::write(handle, text.data() + written, text.size() - written);
+        if (size > 0) {
+            written += static_cast<std::size_t>(size);
+        } else if (size == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool writeSynced(const fs::path& path, const std::string& text) {
-    const File file(std::fopen(path.c_str(), "wbe"));
-    return file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    const int handle = makeNew(path);
+    if (handle < 0) {
+        return false;
+    }
+    if (!writeAll(handle, text) || fsync(handle) != 0) {
+        const int error = errno;  // the one to report, not close's
+        close(handle);
+        errno = error;
+        return false;
+    }
+    return close(handle) == 0;
 }
 
 /// Makes a renaming inside the folder last through a power cut.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -41,6 +42,47 @@ TEST(FileStore, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
     EXPECT_EQ(folder.read("save.json"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+}
+
+TEST(FileStore, ADraftIsMadeNewAndNeverWrittenThroughWhatIsPlantedAtItsName) {
+    namespace fs = std::filesystem;
+    const ScratchFolder outside;
+    const struct {
+        const char* planted;
+        std::function<void(const fs::path& draft)> plant;
+        const char* outsideAfterwards;
+    } cases[] = {
+        {"a link to a file",
+         [&](const fs::path& draft) {
+             fs::create_symlink(outside.write("theirs", "theirs"), draft);
+         },
+         "theirs"},
+        {"a link to nothing",
+         [&](const fs::path& draft) { fs::create_symlink(outside.path / "theirs", draft); },
+         "nothing"},
+        {"a second name of a file",
+         [&](const fs::path& draft) {
+             fs::create_hard_link(outside.write("theirs", "theirs"), draft);
+         },
+         "theirs"},
+        {"a leftover", [&](const fs::path& draft) { std::ofstream(draft) << "a longer leftover"; },
+         "nothing"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.planted);
+        const ScratchFolder folder;
+        each.plant(folder.path / ("save.json.new" + std::to_string(getpid())));
+        FileStore store(folder.path);
+        CaptureStderr();
+        store.write("save", "mine");
+        EXPECT_EQ(GetCapturedStderr(), "");
+        EXPECT_EQ(store.read("save"), "mine");
+        EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(folder.path), {}),
+                  std::set{folder.path / "save.json"});
+        const fs::path theirs = outside.path / "theirs";
+        EXPECT_EQ(fs::exists(theirs) ? outside.read("theirs") : "nothing", each.outsideAfterwards);
+        fs::remove(theirs);
+    }
 }
 
 TEST(FileStore, ClearsAwayOnlyTheDraftsOfGamesThatAreGone) {
