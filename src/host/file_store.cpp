@@ -74,6 +74,29 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+/// Gives `from` the name `to` only if no file has it, a link that leads nowhere included; false
+/// with errno set if not.
+bool moveToFreeName(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system that cannot promise that while renaming, such as NFS, still makes a second
+    // name only where none is. A link is given the name, not what it leads to.
+    if (link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    if (unlink(from.c_str()) != 0) {
+        const int error = errno;
+        unlink(to.c_str());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
 /// Removes the drafts of games that were killed while they saved.
 void removeAbandonedDrafts(const fs::path& file) {
     const std::string prefix = file.filename().string() + DRAFT_SUFFIX;
@@ -151,18 +174,19 @@ void FileStore::setAside(const std::string& name) {
 
 void FileStore::moveAside(const std::string& name, const std::string& problem) {
     const fs::path file = fileOf(name);
-    std::error_code error;
     fs::path kept;
     int number = 0;
-    // A link takes its name, even one that leads nowhere.
+    bool moved = false;
+    // Another program may make a file of the next name at any time, so the move itself refuses a
+    // name that is taken.
     do {
         kept = file.string() + ".damaged" + std::to_string(++number);
-    } while (fs::exists(fs::symlink_status(kept, error)));
+        moved = moveToFreeName(file, kept);
+    } while (!moved && errno == EEXIST);
 
-    fs::rename(file, kept, error);
-    if (error) {
+    if (!moved) {
         untouchable.emplace(name, "an unusable file is in the way");
-        report("cannot use or move", file, problem + "; " + error.message());
+        report("cannot use or move", file, problem + "; " + std::strerror(errno));
     } else {
         report("cannot use", file,
                problem + "; starting afresh; it is kept as " + kept.filename().string());

@@ -5,11 +5,13 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "support/full_disk.h"
 #include "support/no_handles_left.h"
 #include "support/scratch_folder.h"
+#include "support/taken_meanwhile.h"
 #include "support/unwritten_pipe.h"
 
 namespace morvane {
@@ -111,6 +113,28 @@ TEST(FileStore, WhatIsSetAsideIsNeverOverwritten) {
     EXPECT_EQ(folder.read("save.json.damaged2"), "first");
     EXPECT_EQ(folder.read("save.json.damaged3"), "second");
     EXPECT_EQ(store.read("save"), "fresh");
+}
+
+TEST(FileStore, SettingAsideNeverReplacesAFileMadeMeanwhile) {
+    for (const bool renameCanRefuse : {true, false}) {
+        SCOPED_TRACE(renameCanRefuse ? "a rename that can refuse a name that is taken"
+                                     : "only a new name can refuse it");
+        const ScratchFolder folder;
+        folder.write("save.json", "damaged");
+        FileStore store(folder.path);
+        std::optional<NoRenameWithoutReplacing> onNfs;
+        if (!renameCanRefuse) {
+            onNfs.emplace();
+        }
+        const TakenMeanwhile theirs(folder.path / "save.json.damaged1", "theirs");
+        CaptureStderr();
+        store.setAside("save");
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("kept as save.json.damaged2"));
+        EXPECT_TRUE(theirs.came());
+        EXPECT_EQ(folder.read("save.json.damaged1"), "theirs");
+        EXPECT_EQ(folder.read("save.json.damaged2"), "damaged");
+        EXPECT_FALSE(std::filesystem::exists(folder.path / "save.json"));
+    }
 }
 
 TEST(FileStore, AFileThatCannotBeReadIsLeftAsItWasWhileTheGameRuns) {
