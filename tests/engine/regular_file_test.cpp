@@ -20,6 +20,8 @@ TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead) {
     const UnwrittenPipe pipe(folder.path / "pipe");
     std::filesystem::create_symlink("/dev/zero", folder.path / "zeros");
     std::filesystem::create_directory(folder.path / "folder");
+    std::filesystem::create_symlink("not mounted/save", folder.path / "link to nothing");
+    std::filesystem::create_symlink("full/under", folder.path / "link under a file");
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     (folder.path / "socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -38,6 +40,9 @@ TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead) {
         {folder.path / "zeros", Outcome::Unusable, "not a regular file"},
         {folder.path / "folder", Outcome::Unusable, "not a regular file"},
         {folder.path / "socket", Outcome::Unusable, "not a regular file"},
+        {folder.path / "link to nothing", Outcome::Unreadable,
+         "a link to not mounted/save, which is not there"},
+        {folder.path / "link under a file", Outcome::Unreadable, "a link to full/under"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.file.filename());

@@ -182,6 +182,30 @@ TEST(FileStore, AFileThatCannotBeReadIsLeftAsItWasWhileTheGameRuns) {
               files);
 }
 
+TEST(FileStore, ALinkThatLeadsNowhereIsKeptForWhenItLeadsToTheProgressAgain) {
+    const ScratchFolder folder;
+    const ScratchFolder drive;
+    const std::filesystem::path notMounted = drive.path / "not mounted/save.json";
+    std::filesystem::create_symlink(notMounted, folder.path / "save.json");
+    FileStore store(folder.path);
+
+    CaptureStderr();
+    EXPECT_EQ(store.read("save"), std::nullopt);
+    EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot read " + (folder.path / "save.json").string() +
+                                       ": a link to " + notMounted.string() +
+                                       ", which is not there; playing from the defaults, and " +
+                                       "saving nothing over it\n");
+    store.write("save", "fresh");
+    ASSERT_TRUE(std::filesystem::is_symlink(folder.path / "save.json"));
+    EXPECT_EQ(std::filesystem::read_symlink(folder.path / "save.json"), notMounted);
+    EXPECT_FALSE(std::filesystem::exists(notMounted));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+
+    std::filesystem::create_directory(notMounted.parent_path());
+    drive.write("not mounted/save.json", "progress");
+    EXPECT_EQ(FileStore(folder.path).read("save"), "progress");
+}
+
 TEST(FileStore, WhatIsNoFileOrTooLargeToBeTheGamesIsSetAsideAtOnce) {
     constexpr std::size_t LARGEST = 1024 * 1024;  // bytes
     const ScratchFolder folder;

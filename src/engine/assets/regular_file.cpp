@@ -43,6 +43,17 @@ FileContents whyNotOpened(const std::filesystem::path& file, int error) {
     return unreadable(error);
 }
 
+/// A link whose file is not there, on a drive not mounted yet say, may lead to it again later.
+FileContents missingOrLinkToNothing(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) {
+        return {.outcome = FileContents::Outcome::Missing, .problem = "no such file"};
+    }
+    return {.outcome = FileContents::Outcome::Unreadable,
+            .problem = "a link to " + target.string() + ", which is not there"};
+}
+
 }  // namespace
 
 FileContents readRegularFile(const std::filesystem::path& file, std::size_t largest) {
@@ -51,7 +62,7 @@ FileContents readRegularFile(const std::filesystem::path& file, std::size_t larg
     if (opened.handle < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
-            return {.outcome = FileContents::Outcome::Missing, .problem = "no such file"};
+            return missingOrLinkToNothing(file);
         }
         return whyNotOpened(file, error);
     }

@@ -16,7 +16,7 @@ struct FileContents {
         /// It is no regular file, or larger than the reader's limit: it will never do.
         Unusable,
         /// It is there but could not be opened or read now: no right to it, an I/O error, no
-        /// handles left.
+        /// handles left, a link to a file that is not there.
         Unreadable,
     };
 
