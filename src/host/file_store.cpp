@@ -24,6 +24,9 @@ constexpr const char* DRAFT_SUFFIX = ".new";
 /// About 80 times a full store: whatever is larger was never written by the game.
 constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
 
+/// Said of a document whose file is left alone for as long as the game runs.
+constexpr const char* KEPT_AS_IT_IS = "; playing from the defaults, and saving nothing over it";
+
 void report(const char* what, const fs::path& file, const std::string& detail) {
     std::fprintf(stderr, "morvane2: %s %s: %s\n", what, file.c_str(), detail.c_str());
 }
@@ -142,9 +145,8 @@ std::optional<std::string> FileStore::read(const std::string& name) {
         case FileContents::Outcome::Unreadable:
             // The progress in it may be whole: play from the defaults, and keep it for the next
             // run.
-            untouchable.emplace(name, "it could not be read, and is left as it was");
-            report("cannot read", fileOf(name),
-                   contents.problem + "; playing from the defaults, and saving nothing over it");
+            untouchable.insert(name);
+            report("cannot read", fileOf(name), contents.problem + KEPT_AS_IT_IS);
             break;
     }
     return std::nullopt;
@@ -152,8 +154,7 @@ std::optional<std::string> FileStore::read(const std::string& name) {
 
 void FileStore::write(const std::string& name, const std::string& text) {
     const fs::path file = fileOf(name);
-    if (const auto kept = untouchable.find(name); kept != untouchable.end()) {
-        report("cannot save", file, kept->second);
+    if (untouchable.contains(name)) {
         return;
     }
     std::error_code ignored;  // the write then fails too, and says why
@@ -185,8 +186,8 @@ void FileStore::moveAside(const std::string& name, const std::string& problem) {
     } while (!moved && errno == EEXIST);
 
     if (!moved) {
-        untouchable.emplace(name, "an unusable file is in the way");
-        report("cannot use or move", file, problem + "; " + std::strerror(errno));
+        untouchable.insert(name);
+        report("cannot use or move", file, problem + "; " + std::strerror(errno) + KEPT_AS_IT_IS);
     } else {
         report("cannot use", file,
                problem + "; starting afresh; it is kept as " + kept.filename().string());

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <set>
 #include <string>
 
 #include "engine/platform/store.h"
@@ -27,9 +27,10 @@ private:
     void moveAside(const std::string& name, const std::string& problem);
 
     std::filesystem::path folder;
-    /// Documents whose files are left as they are while the game runs, with the reason: they could
-    /// not be read, or could neither be used nor be moved out of the way.
-    std::map<std::string, std::string, std::less<>> untouchable;
+    /// Documents whose files are left as they are while the game runs: they could not be read, or
+    /// could neither be used nor be moved out of the way. That is said once, when it is found, and
+    /// every save of them is left undone without a word.
+    std::set<std::string, std::less<>> untouchable;
 };
 
 }  // namespace morvane

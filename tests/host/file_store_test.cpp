@@ -122,9 +122,9 @@ TEST(FileStore, SettingAsideNeverReplacesAFileMadeMeanwhile) {
         const ScratchFolder folder;
         folder.write("save.json", "damaged");
         FileStore store(folder.path);
-        std::optional<NoRenameWithoutReplacing> onNfs;
+        std::optional<RefusedRenames> onNfs;
         if (!renameCanRefuse) {
-            onNfs.emplace();
+            onNfs.emplace(EINVAL);
         }
         const TakenMeanwhile theirs(folder.path / "save.json.damaged1", "theirs");
         CaptureStderr();
@@ -170,16 +170,35 @@ TEST(FileStore, AFileThatCannotBeReadIsLeftAsItWasWhileTheGameRuns) {
         CaptureStderr();
         EXPECT_EQ(each.read(), std::nullopt);
         store.write(each.name, "fresh");
-        const std::string said = GetCapturedStderr();
-        EXPECT_THAT(said, HasSubstr(std::string("cannot read ") + (folder.path / file).c_str() +
-                                    ": " + each.problem));
-        EXPECT_THAT(said, HasSubstr("cannot save"));
-        EXPECT_EQ(std::ranges::count(said, '\n'), 2);
+        store.write(each.name, "fresher");
+        EXPECT_EQ(GetCapturedStderr(), std::string("morvane2: cannot read ") +
+                                           (folder.path / file).c_str() + ": " + each.problem +
+                                           "; playing from the defaults, and saving nothing over "
+                                           "it\n");
         std::filesystem::permissions(folder.path / file, std::filesystem::perms::owner_read);
         EXPECT_EQ(folder.read(file), "progress");
     }
     EXPECT_EQ(std::set<std::filesystem::path>(std::filesystem::directory_iterator(folder.path), {}),
               files);
+}
+
+TEST(FileStore, AFileThatCanNeitherBeUsedNorMovedIsLeftAsItWasWhileTheGameRuns) {
+    const ScratchFolder folder;
+    folder.write("save.json", "damaged");
+    FileStore store(folder.path);
+    CaptureStderr();
+    {
+        const RefusedRenames readOnly(EROFS);
+        store.setAside("save");
+    }
+    store.write("save", "fresh");
+    store.write("save", "fresher");
+    EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot use or move " +
+                                       (folder.path / "save.json").string() +
+                                       ": it is damaged; Read-only file system; playing from the "
+                                       "defaults, and saving nothing over it\n");
+    EXPECT_EQ(folder.read("save.json"), "damaged");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
 TEST(FileStore, ALinkThatLeadsNowhereIsKeptForWhenItLeadsToTheProgressAgain) {

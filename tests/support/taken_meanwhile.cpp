@@ -21,7 +21,7 @@ struct Taker {
 };
 
 std::optional<Taker> taker;
-bool noRenameWithoutReplacing = false;
+int renameRefusal = 0;  // errno, or 0 for none
 
 void takeIfAsked(const char* to) {
     if (!taker || taker->came || std::filesystem::path(to) != taker->name) {
@@ -50,12 +50,12 @@ bool TakenMeanwhile::came() const {
     return taker && taker->came;
 }
 
-NoRenameWithoutReplacing::NoRenameWithoutReplacing() {
-    noRenameWithoutReplacing = true;
+RefusedRenames::RefusedRenames(int error) {
+    renameRefusal = error;
 }
 
-NoRenameWithoutReplacing::~NoRenameWithoutReplacing() {
-    noRenameWithoutReplacing = false;
+RefusedRenames::~RefusedRenames() {
+    renameRefusal = 0;
 }
 
 }  // namespace morvane
@@ -64,8 +64,8 @@ extern "C" {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
               unsigned flags) noexcept {
-    if ((flags & RENAME_NOREPLACE) && morvane::noRenameWithoutReplacing) {
-        errno = EINVAL;
+    if ((flags & RENAME_NOREPLACE) && morvane::renameRefusal != 0) {
+        errno = morvane::renameRefusal;
         return -1;
     }
     morvane::takeIfAsked(to);

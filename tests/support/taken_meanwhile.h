@@ -1,6 +1,5 @@
-// As if another program were at work in the same folder: it takes a name the moment before this
-// process moves or links a file to it, and its file system may not refuse a name that is taken
-// while renaming, as NFS does not.
+// As if another program were at work in the same folder, which takes a name the moment before this
+// process moves or links a file to it, or the folder were on a file system that refuses a rename.
 #pragma once
 
 #include <filesystem>
@@ -19,13 +18,13 @@ public:
     bool came() const;
 };
 
-/// While it lives, a rename that must not replace what is there fails as on a file system that
-/// cannot promise it.
-class NoRenameWithoutReplacing {
+/// While it lives, every rename that must not replace what is there fails with `error`: EINVAL
+/// where the file system cannot promise that, as NFS cannot, EROFS where it is read-only.
+class RefusedRenames {
 public:
-    NoRenameWithoutReplacing();
-    NoRenameWithoutReplacing(const NoRenameWithoutReplacing&) = delete;
-    ~NoRenameWithoutReplacing();
+    explicit RefusedRenames(int error);
+    RefusedRenames(const RefusedRenames&) = delete;
+    ~RefusedRenames();
 };
 
 }  // namespace morvane

@@ -63,6 +63,32 @@ TEST(Saving, AFolderThatCannotBeWrittenDoesNotStopPlay) {
     EXPECT_EQ(driver.game().screenName(), "LevelState");
 }
 
+TEST(Saving, FilesThatCannotBeReadAreSpokenOfOnceAndKeptThroughAWin) {
+    const ScratchFolder folder;
+    const ScratchFolder drive;
+    const std::filesystem::path notMounted = drive.path / "not mounted";
+    const std::string documents[] = {SaveManager::STORE_NAME, "achievements"};
+    for (const std::string& document : documents) {
+        std::filesystem::create_symlink(notMounted / (document + ".json"),
+                                        folder.path / (document + ".json"));
+    }
+    FileStore store(folder.path);
+    testing::internal::CaptureStderr();
+    Driver driver({.level = 1, .store = &store, .localGames = true});
+    playRun(driver, recordingOf(1));
+    driver.frames(150);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Utils::CurrentLevel, 2);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        EXPECT_THAT(said, testing::HasSubstr("cannot read " +
+                                             (folder.path / (document + ".json")).string()));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.path / (document + ".json")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(notMounted));
+}
+
 TEST(Saving, AFullDiskDoesNotStopPlayNorCostTheLastSave) {
     const ScratchFolder folder;
     FileStore store(folder.path);
