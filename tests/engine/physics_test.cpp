@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <cstdlib>
+#include <functional>
 
 #include "engine/math/scalar.h"
 
@@ -172,46 +173,47 @@ TEST_F(Physics, TheWorldFreesEveryWrapperWhenItGoesTheGroundsToo) {
     EXPECT_EQ(left, 0);
 }
 
-TEST_F(Physics, NothingGoesDuringAStep) {
+TEST_F(Physics, ABodyOrJointAskedToGoDuringAStepStopsTheProgramAndGoesRightAfter) {
+    // Other tests of the suite start threads, so the child starts afresh rather than as a fork.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    /// Going ends the process as a success, so a stop that frees its wrapper first is no death.
+    struct Tripwire : BodyTag {
+        ~Tripwire() override { std::_Exit(0); }
+    };
     struct Remover : PostSolveListener {
         void postSolve(Body& a, Body& b, std::span<const float>) override {
-            try {
-                world->destroyBody(a.type() == BodyType::Dynamic ? &a : &b);
-            } catch (const std::logic_error&) {
-                ++bodiesRefused;
-            }
-            try {
-                world->destroyJoint(joint);
-            } catch (const std::logic_error&) {
-                ++jointsRefused;
-            }
+            remove(a.type() == BodyType::Dynamic ? a : b);
         }
-        PhysicsWorld* world = nullptr;
-        Joint* joint = nullptr;
-        int bodiesRefused = 0;
-        int jointsRefused = 0;
+        std::function<void(Body&)> remove;
     } remover;
     Body& floor = slab({0, 15});
     Body& blob = ball({0, 0});
     Body& hanging = ball({100, -50});
     Joint* hinge = world.createRevoluteJoint(world.groundBody(), hanging, {.anchor = {100, -50}});
+    world.setContactListener(&remover);
+    const auto duringSteps = [&](std::function<void(Body&)> remove) {
+        blob.tag = std::make_unique<Tripwire>();
+        hinge->tag = std::make_unique<Tripwire>();
+        remover.remove = std::move(remove);
+        run(3);
+    };
+
+    EXPECT_DEATH(duringSteps([&](Body& body) { world.destroyBody(&body); }),
+                 "PhysicsWorld::destroyBody called during a physics step; ask afterStep");
+    EXPECT_DEATH(duringSteps([&](Body&) { world.destroyJoint(hinge); }),
+                 "PhysicsWorld::destroyJoint called during a physics step; ask afterStep");
+
     blob.tag = std::make_unique<Counted>(bodiesLeft);
     hinge->tag = std::make_unique<Counted>(jointsLeft);
-    remover.world = &world;
-    remover.joint = hinge;
-    world.setContactListener(&remover);
-    run(3);
-
-    EXPECT_EQ(remover.bodiesRefused, 3);
-    EXPECT_EQ(remover.jointsRefused, 3);
-    EXPECT_EQ(world.bodies(), (std::vector{&floor, &blob, &hanging}));
-    EXPECT_EQ(world.joints(), (std::vector{hinge}));
-    EXPECT_EQ(bodiesLeft + jointsLeft, 2);
-    EXPECT_NEAR(blob.position().y, 0, 1);
-
-    world.setContactListener(nullptr);
-    world.destroyBody(&blob);
-    world.destroyJoint(hinge);
+    remover.remove = [&](Body& body) {
+        world.afterStep([this, gone = &body, hinge] {
+            world.destroyBody(gone);
+            world.destroyJoint(hinge);
+        });
+    };
+    run(1);
+    EXPECT_EQ(world.bodies(), (std::vector{&floor, &hanging}));
+    EXPECT_TRUE(world.joints().empty());
     EXPECT_EQ(bodiesLeft + jointsLeft, 0);
 }
 

@@ -3,8 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace morvane {
@@ -373,11 +373,14 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     void SayGoodbye(b2Fixture*) override {}
 
     /// During a step Box2D destroys nothing: it asserts, or where asserts are off it keeps the body
-    /// or joint, whose wrapper would still go and be found freed by the next contact.
-    void refuseDuringStep(const char* what) const {
+    /// or joint, whose wrapper would still go and be found freed by the next contact. The only
+    /// code of ours that runs during a step is a listener, called from inside `b2World::Step`, so
+    /// an exception could not reach the caller either: it would unwind through Box2D and break
+    /// the world. The mistake stops the program here, before anything is freed.
+    void refuseDuringStep(const char* call) const {
         if (world.IsLocked()) {
-            throw std::logic_error(std::string("a ") + what +
-                                   " cannot go during a physics step; ask afterStep");
+            std::fprintf(stderr, "%s called during a physics step; ask afterStep\n", call);
+            std::abort();
         }
     }
 
@@ -434,7 +437,7 @@ Body* PhysicsWorld::createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag)
 }
 
 void PhysicsWorld::destroyBody(Body* body) {
-    state->refuseDuringStep("body");
+    state->refuseDuringStep("PhysicsWorld::destroyBody");
     if (state->shapesSinceStep >= SHAPES_WORTH_A_STEP) {
         state->world.Step(0, 0, 0);
         state->shapesSinceStep = 0;
@@ -474,7 +477,7 @@ Joint* PhysicsWorld::createMouseJoint(Body& body, const MouseJointDef& def) {
 }
 
 void PhysicsWorld::destroyJoint(Joint* joint) {
-    state->refuseDuringStep("joint");
+    state->refuseDuringStep("PhysicsWorld::destroyJoint");
     state->world.DestroyJoint(joint->joint);
     delete joint;
 }

@@ -210,8 +210,8 @@ public:
     void setGravity(Vec2 gravity);
 
     Body* createBody(const BodyDef& def, std::unique_ptr<BodyTag> tag);
-    /// Its joints go with it. Nothing goes during a step: that throws std::logic_error and frees
-    /// nothing, so ask `afterStep`.
+    /// Its joints go with it. Nothing goes during a step: a call from a listener frees nothing
+    /// and stops the program at once, with a line on standard error that says to ask `afterStep`.
     void destroyBody(Body* body);
     /// A static body at the origin with no fixture and no tag: the fixed end of joints.
     Body& groundBody();
@@ -219,7 +219,7 @@ public:
     Joint* createDistanceJoint(Body& a, Body& b, const DistanceJointDef& def);
     Joint* createRevoluteJoint(Body& a, Body& b, const RevoluteJointDef& def);
     Joint* createMouseJoint(Body& body, const MouseJointDef& def);
-    /// Throws std::logic_error during a step, as `destroyBody` does.
+    /// Stops the program during a step, as `destroyBody` does; ask `afterStep`.
     void destroyJoint(Joint* joint);
 
     /// The first body that `accept` takes and that has a shape around `point`, or null.
