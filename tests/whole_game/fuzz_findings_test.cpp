@@ -39,8 +39,7 @@ constexpr KeptMap KEPT_MAPS[] = {
      "object 0 (ChamberyollisionSprite): unknown symbol"},
     {"a762a7f4b920b9a9ee6c6ac1815ea1a3f13cbb08", "object 0 (GlfssTubeScript1): unknown symbol"},
     // The machines, with a wider tunnel.
-    {"6246f3e2dddf186255c39793dce0cb9fd77f7ce2",
-     "object 0 (LaserVeltcreLaiftSprite): unknown symbol"},
+    {"4007a3a887e68cc01b211b2c8a5b770b428ccf1f", nullptr},
     {"982f617b003737b3af6cc852582a88c6bc6af116",
      "object 0 (LaserVeltcreLaiftSprite): unknown symbol"},
     {"b4a9f8890e648d0d4ab9a14f3a76d95b7616e176",

@@ -12,10 +12,9 @@ namespace {
 
 /// Box2D's broad phase searches the shapes made or moved since the last step for each shape that
 /// goes, so that all of them going costs the square of their number. A step of no time finds their
-/// contacts, which empties that list, and moves nothing. Where the new shapes all go, the step and
-/// the searches cost about the same at this many small boxes, and the step far less beyond: 2
-/// against 4 ms at 4,096, 8 against 94 at 20,000. Play makes a few dozen at most between two
-/// steps, and must meet no extra step, which could change the order of contacts and so the play.
+/// contacts, which empties that list, and moves nothing; from about this many new shapes on, it
+/// costs less than the searches that it spares. Play makes a few dozen at most between two steps,
+/// and must meet no extra step, which could change the order of contacts and so the play.
 constexpr int SHAPES_WORTH_A_STEP = 1024;
 
 float metres(double pixels) {

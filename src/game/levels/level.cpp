@@ -74,7 +74,7 @@ void Level::initLevel() {
     Utils::world = makeClip();
     Utils::topWorld = makeClip();
     markers = std::make_unique<StageMarkers>(*levelStage);
-    scriptManager = std::make_unique<ScriptManager>(*levelStage, *this);
+    scriptManager = std::make_unique<ScriptManager>(*levelStage, *markers, *this);
     Utils::gameMovie->setScale(Utils::GFX_SCALE);
     effectsLayer = makeClip();
     camera = {0, 0, static_cast<double>(Utils::WIDTH), static_cast<double>(Utils::HEIGHT)};

@@ -215,9 +215,7 @@ int takeDoorSide(const StageMarkers& markers, const Clip& door, std::string_view
 
 }  // namespace
 
-ScriptManager::ScriptManager(Clip& stage, Level& level) {
-    // Where each door looks for the marker of its side.
-    const StageMarkers& markers = *level.markers;
+ScriptManager::ScriptManager(Clip& stage, const StageMarkers& markers, Level& level) {
     for (const DisplayPtr& child : stage.children()) {
         auto* placed = dynamic_cast<Clip*>(child.get());
         if (!placed) {

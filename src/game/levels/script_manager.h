@@ -14,8 +14,9 @@ class StageMarkers;
 class ScriptManager {
 public:
     /// Also sets the level's size and camera bounds, copies the front pieces into the front layer,
-    /// and hides every child of the stage that it knows. The level's markers must be gathered.
-    ScriptManager(Clip& stage, Level& level);
+    /// and hides every child of the stage that it knows. `markers` are the stage's, in which each
+    /// door looks for the marker of its side.
+    ScriptManager(Clip& stage, const StageMarkers& markers, Level& level);
 
     void destroy();
 

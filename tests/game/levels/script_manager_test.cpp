@@ -36,10 +36,10 @@ protected:
         return *clip;
     }
 
-    /// As the level reads its own stage, once it has gathered the stage's markers.
+    /// As the level reads its own stage, with the markers gathered from the stage first.
     ScriptManager read() {
-        level().markers = std::make_unique<StageMarkers>(*stage);
-        return ScriptManager(*stage, level());
+        const StageMarkers markers(*stage);
+        return ScriptManager(*stage, markers, level());
     }
 
     ClipPtr stage = makeClip();
