@@ -153,10 +153,10 @@ std::optional<std::string> FileStore::read(const std::string& name) {
 }
 
 void FileStore::write(const std::string& name, const std::string& text) {
-    const fs::path file = fileOf(name);
     if (untouchable.contains(name)) {
         return;
     }
+    const fs::path file = fileOf(name);
     std::error_code ignored;  // the write then fails too, and says why
     fs::create_directories(folder, ignored);
 
