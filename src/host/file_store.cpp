@@ -24,9 +24,6 @@ constexpr const char* DRAFT_SUFFIX = ".new";
 /// About 80 times a full store: whatever is larger was never written by the game.
 constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
 
-/// Said of a document whose file is left alone for as long as the game runs.
-constexpr const char* KEPT_AS_IT_IS = "; playing from the defaults, and saving nothing over it";
-
 void report(const char* what, const fs::path& file, const std::string& detail) {
     std::fprintf(stderr, "morvane2: %s %s: %s\n", what, file.c_str(), detail.c_str());
 }
@@ -145,8 +142,7 @@ std::optional<std::string> FileStore::read(const std::string& name) {
         case FileContents::Outcome::Unreadable:
             // The progress in it may be whole: play from the defaults, and keep it for the next
             // run.
-            untouchable.insert(name);
-            report("cannot read", fileOf(name), contents.problem + KEPT_AS_IT_IS);
+            leaveAlone(name, "cannot read", contents.problem);
             break;
     }
     return std::nullopt;
@@ -186,12 +182,16 @@ void FileStore::moveAside(const std::string& name, const std::string& problem) {
     } while (!moved && errno == EEXIST);
 
     if (!moved) {
-        untouchable.insert(name);
-        report("cannot use or move", file, problem + "; " + std::strerror(errno) + KEPT_AS_IT_IS);
+        leaveAlone(name, "cannot use or move", problem + "; " + std::strerror(errno));
     } else {
         report("cannot use", file,
                problem + "; starting afresh; it is kept as " + kept.filename().string());
     }
+}
+
+void FileStore::leaveAlone(const std::string& name, const char* what, const std::string& problem) {
+    untouchable.insert(name);
+    report(what, fileOf(name), problem + "; playing from the defaults, and saving nothing over it");
 }
 
 }  // namespace morvane

@@ -25,6 +25,8 @@ public:
 private:
     std::filesystem::path fileOf(const std::string& name) const;
     void moveAside(const std::string& name, const std::string& problem);
+    /// Keeps every save away from the document's file while the game runs, and says so once.
+    void leaveAlone(const std::string& name, const char* what, const std::string& problem);
 
     std::filesystem::path folder;
     /// Documents whose files are left as they are while the game runs: they could not be read, or
