@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/text/printable.h"
 #include "host/surroundings.h"
 
 namespace morvane {
@@ -43,7 +44,7 @@ inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv)
     } catch (const CLI::Success& done) {
         return app.exit(done);
     } catch (const CLI::ParseError& error) {
-        std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), error.what());
+        sayOnStandardError(app.get_name(), error.what());
         return EXIT_BAD_INPUT;
     }
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/assets/regular_file.h"
+#include "engine/text/printable.h"
 
 namespace morvane {
 namespace {
@@ -25,7 +26,7 @@ constexpr const char* DRAFT_SUFFIX = ".new";
 constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
 
 void report(const char* what, const fs::path& file, const std::string& detail) {
-    std::fprintf(stderr, "morvane2: %s %s: %s\n", what, file.c_str(), detail.c_str());
+    sayOnStandardError("morvane2", std::string(what) + " " + file.string() + ": " + detail);
 }
 
 /// A file made new, so that nothing planted at its name, a link or a second name of another file,

@@ -1,6 +1,5 @@
 // morvane2: the game's command line.
-#include <iostream>
-
+#include "engine/text/printable.h"
 #include "game/utils.h"
 #include "host/command_line.h"
 #include "host/desktop.h"
@@ -23,6 +22,6 @@ int main(int argc, char** argv) try {
     options.dataFolder = dataFolder;
     runOnDesktop(options);
 } catch (const std::exception& error) {
-    std::cerr << "morvane2: " << error.what() << '\n';
+    morvane::sayOnStandardError("morvane2", error.what());
     return EXIT_FAILURE;
 }

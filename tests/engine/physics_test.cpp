@@ -198,10 +198,13 @@ TEST_F(Physics, ABodyOrJointAskedToGoDuringAStepStopsTheProgramAndGoesRightAfter
         run(3);
     };
 
-    EXPECT_DEATH(duringSteps([&](Body& body) { world.destroyBody(&body); }),
-                 "PhysicsWorld::destroyBody called during a physics step; ask afterStep");
-    EXPECT_DEATH(duringSteps([&](Body&) { world.destroyJoint(hinge); }),
-                 "PhysicsWorld::destroyJoint called during a physics step; ask afterStep");
+    // All that the child says, so that a stop of Box2D's own after the line is no pass.
+    const auto stop = [](const char* call) {
+        return testing::Eq(std::string(program_invocation_short_name) + ": PhysicsWorld::" + call +
+                           " called during a physics step; ask afterStep\n");
+    };
+    EXPECT_DEATH(duringSteps([&](Body& body) { world.destroyBody(&body); }), stop("destroyBody"));
+    EXPECT_DEATH(duringSteps([&](Body&) { world.destroyJoint(hinge); }), stop("destroyJoint"));
 
     blob.tag = std::make_unique<Counted>(bodiesLeft);
     hinge->tag = std::make_unique<Counted>(jointsLeft);

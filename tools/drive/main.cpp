@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/text/printable.h"
 #include "game/utils.h"
 #include "headless/script.h"
 #include "host/command_line.h"
@@ -73,6 +74,6 @@ int main(int argc, char** argv) try {
     options.map = map;
     run(job);
 } catch (const std::exception& error) {
-    std::cerr << "morvane2-drive: " << error.what() << '\n';
+    morvane::sayOnStandardError("morvane2-drive", error.what());
     return morvane::EXIT_BAD_INPUT;
 }

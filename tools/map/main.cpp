@@ -1,13 +1,13 @@
 // morvane2-map: draws a whole map as one picture, or one screen of it, with the real game.
 
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "engine/assets/library.h"
 #include "engine/assets/symbol.h"
 #include "engine/display/bitmap.h"
 #include "engine/math/scalar.h"
 #include "engine/render/painter.h"
+#include "engine/text/printable.h"
 #include "game/entities/hero.h"
 #include "game/levels/events/events_manager.h"
 #include "game/levels/level.h"
@@ -154,6 +154,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     (options.view.empty() ? morvane::drawWhole : morvane::drawView)(options);
 } catch (const std::exception& error) {
-    std::cerr << "morvane2-map: " << error.what() << '\n';
+    morvane::sayOnStandardError("morvane2-map", error.what());
     return 2;
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <numeric>
 
+#include "engine/text/printable.h"
 #include "game/entities/hero.h"
 #include "game/levels/level.h"
 #include "headless/run_report.h"
@@ -221,6 +222,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     return morvane::run(options) ? 0 : 1;
 } catch (const std::exception& error) {
-    std::cerr << "morvane2-route: " << error.what() << '\n';
+    morvane::sayOnStandardError("morvane2-route", error.what());
     return 2;
 }

@@ -7,6 +7,7 @@
 #include "engine/assets/symbol.h"
 #include "engine/math/scalar.h"
 #include "engine/render/painter.h"
+#include "engine/text/printable.h"
 
 namespace morvane {
 namespace {
@@ -144,6 +145,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     morvane::drawSheets(options);
 } catch (const std::exception& error) {
-    std::cerr << "morvane2-sheets: " << error.what() << '\n';
+    morvane::sayOnStandardError("morvane2-sheets", error.what());
     return 2;
 }

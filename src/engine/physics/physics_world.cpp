@@ -3,9 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
+
+#include "engine/text/printable.h"
 
 namespace morvane {
 namespace {
@@ -378,7 +380,7 @@ struct PhysicsWorld::State : b2ContactListener, b2DestructionListener {
     /// the world. The mistake stops the program here, before anything is freed.
     void refuseDuringStep(const char* call) const {
         if (world.IsLocked()) {
-            std::fprintf(stderr, "%s called during a physics step; ask afterStep\n", call);
+            sayOnStandardError(std::string(call) + " called during a physics step; ask afterStep");
             std::abort();
         }
     }

@@ -1,6 +1,6 @@
 #include "game/game_utils/state_machine_new.h"
 
-#include <cstdio>
+#include "engine/text/printable.h"
 
 namespace morvane {
 
@@ -23,7 +23,7 @@ void StateMachineNew::setState(const std::string& state) {
 void StateMachineNew::performAction(const std::string& action) {
     const auto rules = states.find(action);
     if (rules == states.end()) {
-        std::fputs("WARNING! Wrong action typed\n", stderr);
+        sayOnStandardError("WARNING! Wrong action typed");
     } else if (const auto rule = rules->second.find(currentState); rule != rules->second.end()) {
         setState(rule->second);
     }
