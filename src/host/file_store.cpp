@@ -1,6 +1,7 @@
 #include "host/file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "engine/assets/regular_file.h"
 #include "engine/text/printable.h"
@@ -21,6 +24,13 @@ namespace fs = std::filesystem;
 /// A draft's name is the file's, this, and the id of the process that writes it, which keeps two
 /// running games out of each other's way.
 constexpr const char* DRAFT_SUFFIX = ".new";
+/// The same for the name that a file has for a moment while it is set aside, where a rename cannot
+/// refuse a name that is taken.
+constexpr const char* ASIDE_SUFFIX = ".aside";
+
+/// Files set aside are numbered from 1, and the search for a free number ends here: more than a
+/// player would ever keep, and quickly tried.
+constexpr int MOST_KEPT = 1000;
 
 /// About 80 times a full store: whatever is larger was never written by the game.
 constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
@@ -75,44 +85,110 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
-/// Gives `from` the name `to` only if no file has it, a link that leads nowhere included; false
-/// with errno set if not.
-bool moveToFreeName(const fs::path& from, const fs::path& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
-    }
-    // A file system that cannot promise that while renaming, such as NFS, still makes a second
-    // name only where none is. A link is given the name, not what it leads to.
-    if (link(from.c_str(), to.c_str()) != 0) {
-        return false;
-    }
-    if (unlink(from.c_str()) != 0) {
-        const int error = errno;
-        unlink(to.c_str());
-        errno = error;
-        return false;
-    }
-    return true;
-}
-
-/// Removes the drafts of games that were killed while they saved.
-void removeAbandonedDrafts(const fs::path& file) {
-    const std::string prefix = file.filename().string() + DRAFT_SUFFIX;
+/// The names beside `file` that end in `suffix` and the id of a game that is gone. A game that
+/// stopped under the same id as this one is gone too, if `thisGameIsGone`.
+std::vector<fs::path> leftBehind(const fs::path& file, const char* suffix, bool thisGameIsGone) {
+    const std::string prefix = file.filename().string() + suffix;
+    std::vector<fs::path> found;
     std::error_code error;
     for (fs::directory_iterator entry(file.parent_path(), error), end; entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename();
         const char* nameEnd = name.data() + name.size();
-        pid_t writer = 0;
+        pid_t game = 0;
         if (name.starts_with(prefix) &&
-            std::from_chars(name.data() + prefix.size(), nameEnd, writer).ptr == nameEnd &&
-            writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) {
-            unlink(entry->path().c_str());
+            std::from_chars(name.data() + prefix.size(), nameEnd, game).ptr == nameEnd &&
+            game > 0 &&
+            ((thisGameIsGone && game == getpid()) || (kill(game, 0) != 0 && errno == ESRCH))) {
+            found.push_back(entry->path());
         }
     }
+    return found;
+}
+
+/// Where a file went when it was set aside, or why it is where it was.
+struct Moved {
+    std::optional<fs::path> to;
+    std::string problem;
+};
+
+/// The first of the file's numbered names that `take` gives it, or none, with `error` set. `take`
+/// fails with EEXIST where the name is taken.
+std::optional<fs::path> firstFreeName(const fs::path& file, int& error,
+                                      const std::function<bool(const fs::path&)>& take) {
+    for (int number = 1; number <= MOST_KEPT; ++number) {
+        fs::path kept = file.string() + ".damaged" + std::to_string(number);
+        if (take(kept)) {
+            return kept;
+        }
+        error = errno;
+        if (error != EEXIST) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string whyNoFreeName(const fs::path& file, int error) {
+    if (error == EEXIST) {
+        const std::string name = file.filename().string() + ".damaged";
+        return "every name from " + name + "1 to " + name + std::to_string(MOST_KEPT) + " is taken";
+    }
+    return std::strerror(error);
+}
+
+/// The same as `moveToFreeName`, on a file system that cannot promise a rename that replaces
+/// nothing, as NFS cannot. A second name is still made only where none is. Nothing but the game's
+/// own name is ever removed, so a store that another game saves meanwhile is safe, and a kill at
+/// any moment leaves the file under some name.
+Moved moveByLinks(const fs::path& file, const fs::path& from) {
+    fs::path own = from;
+    if (from == file) {
+        own = file.string() + ASIDE_SUFFIX + std::to_string(getpid());
+        struct stat status {};
+        if (lstat(file.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            return {.problem = "a folder cannot be set aside on this file system"};
+        }
+        // Left by a game of the same id that stopped, and not set aside yet.
+        if (lstat(own.c_str(), &status) == 0) {
+            return {.problem = own.filename().string() + " is still to be set aside"};
+        }
+        // The first call frees the file's name, so that whatever is saved there from now on
+        // stays.
+        if (rename(file.c_str(), own.c_str()) != 0) {
+            return {.problem = std::strerror(errno)};
+        }
+    }
+    int error = 0;
+    if (auto to = firstFreeName(
+            file, error, [&](const fs::path& to) { return link(own.c_str(), to.c_str()) == 0; })) {
+        // Should this fail, the file only keeps a second name, which the next start sets aside.
+        unlink(own.c_str());
+        return {.to = std::move(to)};
+    }
+    // Back to its own name, unless a file has been saved there meanwhile: then it waits under the
+    // game's name for the next start.
+    if (own != from && link(own.c_str(), file.c_str()) == 0) {
+        unlink(own.c_str());
+    }
+    return {.problem = whyNoFreeName(file, error)};
+}
+
+/// Gives `from`, which is `file` or a name of the game's own for it, the first of the file's
+/// numbered names that nothing has, a link that leads nowhere included.
+Moved moveToFreeName(const fs::path& file, const fs::path& from) {
+    int error = 0;
+    // Another program may make a file of the next name at any time, so the move itself refuses a
+    // name that is taken.
+    if (auto to = firstFreeName(file, error, [&](const fs::path& to) {
+            return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+        })) {
+        return {.to = std::move(to)};
+    }
+    if (error == EINVAL || error == ENOSYS) {
+        return moveByLinks(file, from);
+    }
+    return {.problem = whyNoFreeName(file, error)};
 }
 
 }  // namespace
@@ -130,8 +206,9 @@ fs::path FileStore::fileOf(const std::string& name) const {
 }
 
 std::optional<std::string> FileStore::read(const std::string& name) {
-    removeAbandonedDrafts(fileOf(name));
-    FileContents contents = readRegularFile(fileOf(name), LARGEST_DOCUMENT);
+    const fs::path file = fileOf(name);
+    clearUpAfterGamesThatStopped(file);
+    FileContents contents = readRegularFile(file, LARGEST_DOCUMENT);
     switch (contents.outcome) {
         case FileContents::Outcome::Read:
             return std::move(contents.text);
@@ -172,21 +249,27 @@ void FileStore::setAside(const std::string& name) {
 
 void FileStore::moveAside(const std::string& name, const std::string& problem) {
     const fs::path file = fileOf(name);
-    fs::path kept;
-    int number = 0;
-    bool moved = false;
-    // Another program may make a file of the next name at any time, so the move itself refuses a
-    // name that is taken.
-    do {
-        kept = file.string() + ".damaged" + std::to_string(++number);
-        moved = moveToFreeName(file, kept);
-    } while (!moved && errno == EEXIST);
-
-    if (!moved) {
-        leaveAlone(name, "cannot use or move", problem + "; " + std::strerror(errno));
-    } else {
+    if (const Moved moved = moveToFreeName(file, file); moved.to) {
         report("cannot use", file,
-               problem + "; starting afresh; it is kept as " + kept.filename().string());
+               problem + "; starting afresh; it is kept as " + moved.to->filename().string());
+    } else {
+        leaveAlone(name, "cannot use or move", problem + "; " + moved.problem);
+    }
+}
+
+void FileStore::clearUpAfterGamesThatStopped(const fs::path& file) {
+    for (const fs::path& draft : leftBehind(file, DRAFT_SUFFIX, false)) {
+        unlink(draft.c_str());
+    }
+    // Each was on its way to being set aside.
+    for (const fs::path& aside : leftBehind(file, ASIDE_SUFFIX, true)) {
+        constexpr const char* WHAT = "left by a game that stopped while it set it aside";
+        if (const Moved moved = moveToFreeName(file, aside); moved.to) {
+            report("found", aside,
+                   std::string(WHAT) + "; it is kept as " + moved.to->filename().string());
+        } else {
+            report("cannot move", aside, std::string(WHAT) + "; " + moved.problem);
+        }
     }
 }
 

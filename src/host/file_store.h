@@ -25,6 +25,9 @@ public:
 private:
     std::filesystem::path fileOf(const std::string& name) const;
     void moveAside(const std::string& name, const std::string& problem);
+    /// Removes the drafts of games that were killed while they saved, and sets aside what games
+    /// killed while they set the file aside left under their own names.
+    void clearUpAfterGamesThatStopped(const std::filesystem::path& file);
     /// Keeps every save away from the document's file while the game runs, and says so once.
     void leaveAlone(const std::string& name, const char* what, const std::string& problem);
 

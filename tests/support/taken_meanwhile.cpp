@@ -4,71 +4,91 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <optional>
+#include <vector>
 
-// The test program's own rename and link stand in for the C library's, for every caller in it,
-// the standard library's file system functions among them.
+// The test program's own rename, link and unlink stand in for the C library's, for every caller
+// in it, the standard library's file system functions among them.
 
 namespace morvane {
 namespace {
 
-struct Taker {
-    std::filesystem::path name;
-    std::string text;
-    bool came = false;
-};
+std::vector<const Meanwhile::Before*> actions;
+bool acting = false;
 
-std::optional<Taker> taker;
-int renameRefusal = 0;  // errno, or 0 for none
-
-void takeIfAsked(const char* to) {
-    if (!taker || taker->came || std::filesystem::path(to) != taker->name) {
-        return;
+/// The errno that the call is to fail with, or 0.
+int before(NameCall call, const char* name) {
+    if (acting) {
+        return 0;
     }
-    taker->came = true;
-    const int handle = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    acting = true;
+    int error = 0;
+    for (const Meanwhile::Before* action : std::vector(actions)) {
+        error = (*action)(call, name);
+        if (error != 0) {
+            break;
+        }
+    }
+    acting = false;
+    return error;
+}
+
+}  // namespace
+
+Meanwhile::Meanwhile(Before before) : before(std::move(before)) {
+    actions.push_back(&this->before);
+}
+
+Meanwhile::~Meanwhile() {
+    std::erase(actions, &before);
+}
+
+TakenMeanwhile::TakenMeanwhile(std::filesystem::path name, std::string text)
+    : taker([this, name = std::move(name), text = std::move(text)](
+                NameCall call, const std::filesystem::path& to) {
+          if (call != NameCall::Unlink && to == name && !hasCome) {
+              hasCome = true;
+              writeAsAnotherProgram(to, text);
+          }
+          return 0;
+      }) {}
+
+RefusedRenames::RefusedRenames(int error)
+    : refuser([error](NameCall call, const std::filesystem::path&) {
+          return call == NameCall::RenameNoReplace ? error : 0;
+      }) {}
+
+void writeAsAnotherProgram(const std::filesystem::path& name, const std::string& text) {
+    const int handle = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (handle >= 0) {
-        const ssize_t written = write(handle, taker->text.data(), taker->text.size());
+        const ssize_t written = write(handle, text.data(), text.size());
         static_cast<void>(written);
         close(handle);
     }
 }
 
-}  // namespace
-
-TakenMeanwhile::TakenMeanwhile(std::filesystem::path name, std::string text) {
-    taker = Taker{.name = std::move(name), .text = std::move(text)};
-}
-
-TakenMeanwhile::~TakenMeanwhile() {
-    taker.reset();
-}
-
-bool TakenMeanwhile::came() const {
-    return taker && taker->came;
-}
-
-RefusedRenames::RefusedRenames(int error) {
-    renameRefusal = error;
-}
-
-RefusedRenames::~RefusedRenames() {
-    renameRefusal = 0;
-}
-
 }  // namespace morvane
+
+namespace {
+
+int failWith(int error) {
+    errno = error;
+    return -1;
+}
+
+}  // namespace
 
 extern "C" {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
               unsigned flags) noexcept {
-    if ((flags & RENAME_NOREPLACE) && morvane::renameRefusal != 0) {
-        errno = morvane::renameRefusal;
-        return -1;
+    const auto call =
+        flags & RENAME_NOREPLACE ? morvane::NameCall::RenameNoReplace : morvane::NameCall::Rename;
+    if (const int error = morvane::before(call, to)) {
+        return failWith(error);
     }
-    morvane::takeIfAsked(to);
     return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
 }
 
@@ -81,11 +101,24 @@ int rename(const char* from, const char* to) noexcept {
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
-    morvane::takeIfAsked(to);
+    if (const int error = morvane::before(morvane::NameCall::Link, to)) {
+        return failWith(error);
+    }
     return static_cast<int>(syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
 }
 
 int link(const char* from, const char* to) noexcept {
     return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+int unlinkat(int folder, const char* name, int flags) noexcept {
+    if (const int error = morvane::before(morvane::NameCall::Unlink, name)) {
+        return failWith(error);
+    }
+    return static_cast<int>(syscall(SYS_unlinkat, folder, name, flags));
+}
+
+int unlink(const char* name) noexcept {
+    return unlinkat(AT_FDCWD, name, 0);
 }
 }
