@@ -35,20 +35,31 @@ constexpr int MOST_KEPT = 1000;
 /// About 80 times a full store: whatever is larger was never written by the game.
 constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
 
+constexpr mode_t PERMISSIONS = 0777;
+
 void report(const char* what, const fs::path& file, const std::string& detail) {
     sayOnStandardError("morvane2", std::string(what) + " " + file.string() + ": " + detail);
 }
 
-/// A file made new, so that nothing planted at its name, a link or a second name of another file,
-/// is ever written through; -1 if that cannot be.
-int makeNew(const fs::path& path) {
+/// A file made new with `mode`, so that nothing planted at its name, a link or a second name of
+/// another file, is ever written through; -1 if that cannot be.
+int makeNew(const fs::path& path, mode_t mode) {
     constexpr int NEW_FILE = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int handle = open(path.c_str(), NEW_FILE, 0666);
+    int handle = open(path.c_str(), NEW_FILE, mode);
     // Left over, or planted: only the name goes, never what it leads to.
     if (handle < 0 && errno == EEXIST && unlink(path.c_str()) == 0) {
-        handle = open(path.c_str(), NEW_FILE, 0666);
+        handle = open(path.c_str(), NEW_FILE, mode);
     }
     return handle;
+}
+
+/// The file's mode once the umask has had its say: `open` takes no bits that it masks.
+bool keepsMode(int handle, mode_t mode) {
+    struct stat status {};
+    if (fstat(handle, &status) != 0) {
+        return false;
+    }
+    return (status.st_mode & PERMISSIONS) == mode || fchmod(handle, mode) == 0;
 }
 
 bool writeAll(int handle, const std::string& text) {
@@ -56,25 +67,38 @@ bool writeAll(int handle, const std::string& text) {
         const ssize_t size = ::write(handle, text.data() + written, text.size() - written);
         if (size > 0) {
             written += static_cast<std::size_t>(size);
-        } else if (size == 0 || errno != EINTR) {
+        } else if (size == 0) {
+            errno = EIO;  // a write that takes nothing says no why
+            return false;
+        } else if (errno != EINTR) {
             return false;
         }
     }
     return true;
 }
 
-bool writeSynced(const fs::path& path, const std::string& text) {
-    const int handle = makeNew(path);
+/// Writes a draft of its own `mode`, or of the umask's if there is none.
+bool writeSynced(const fs::path& path, const std::string& text, std::optional<mode_t> mode) {
+    const int handle = makeNew(path, mode.value_or(0666));
     if (handle < 0) {
         return false;
     }
-    if (!writeAll(handle, text) || fsync(handle) != 0) {
+    if ((mode && !keepsMode(handle, *mode)) || !writeAll(handle, text) || fsync(handle) != 0) {
         const int error = errno;  // the one to report, not close's
         close(handle);
         errno = error;
         return false;
     }
     return close(handle) == 0;
+}
+
+/// The permission bits of the file that a save replaces, through a link; none if there is no file.
+std::optional<mode_t> modeOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return status.st_mode & PERMISSIONS;
 }
 
 /// Makes a renaming inside the folder last through a power cut.
@@ -206,6 +230,10 @@ fs::path FileStore::fileOf(const std::string& name) const {
 }
 
 std::optional<std::string> FileStore::read(const std::string& name) {
+    // Said once, when it was found.
+    if (untouchable.contains(name)) {
+        return std::nullopt;
+    }
     const fs::path file = fileOf(name);
     clearUpAfterGamesThatStopped(file);
     FileContents contents = readRegularFile(file, LARGEST_DOCUMENT);
@@ -235,7 +263,7 @@ void FileStore::write(const std::string& name, const std::string& text) {
     fs::create_directories(folder, ignored);
 
     const fs::path draft = file.string() + DRAFT_SUFFIX + std::to_string(getpid());
-    if (writeSynced(draft, text) && std::rename(draft.c_str(), file.c_str()) == 0) {
+    if (writeSynced(draft, text, modeOf(file)) && std::rename(draft.c_str(), file.c_str()) == 0) {
         syncFolder(folder);
     } else {
         report("cannot save", file, std::strerror(errno));

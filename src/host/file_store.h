@@ -34,7 +34,7 @@ private:
     std::filesystem::path folder;
     /// Documents whose files are left as they are while the game runs: they could not be read, or
     /// could neither be used nor be moved out of the way. That is said once, when it is found, and
-    /// every save of them is left undone without a word.
+    /// every later read or save of them is left undone without a word.
     std::set<std::string, std::less<>> untouchable;
 };
 

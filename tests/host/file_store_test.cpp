@@ -18,6 +18,7 @@
 #include "support/scratch_folder.h"
 #include "support/taken_meanwhile.h"
 #include "support/unwritten_pipe.h"
+#include "support/writes_take_nothing.h"
 
 namespace morvane {
 namespace {
@@ -56,20 +57,78 @@ TEST(FileStore, MakesItsFolderAndKeepsTheLastWrite) {
     EXPECT_EQ(FileStore(folder.path / "a/b").read("save"), "second");
 }
 
-TEST(FileStore, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
-    const ScratchFolder folder;
-    FileStore store(folder.path);
-    store.write("save", "old");
+TEST(FileStore, AWriteThatFailsHalfWayIsReportedWithItsReasonAndLeavesTheOldFile) {
+    const struct {
+        const char* how;
+        std::function<void(const ScratchFolder& folder, const std::function<void()>& write)> fail;
+        const char* reason;
+    } cases[] = {
+        {"a full disk",
+         [](const ScratchFolder&, const std::function<void()>& write) {
+             const FullDisk full(1000);
+             write();
+         },
+         "File too large"},
+        {"a write that takes nothing",
+         [](const ScratchFolder& folder, const std::function<void()>& write) {
+             const WritesTakeNothing stalled(folder.path);
+             write();
+         },
+         "Input/output error"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.how);
+        const ScratchFolder folder;
+        FileStore store(folder.path);
+        store.write("save", "old");
 
-    CaptureStderr();
-    {
-        const FullDisk full(1000);
-        store.write("save", std::string(2000, 'x'));
+        CaptureStderr();
+        errno = 0;  // whatever an earlier call left there is no reason
+        each.fail(folder, [&] { store.write("save", std::string(2000, 'x')); });
+
+        EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot save " +
+                                           (folder.path / "save.json").string() + ": " +
+                                           each.reason + "\n");
+        EXPECT_EQ(contentsOf(folder), (std::map<std::string, std::string>{{"save.json", "old"}}));
     }
+}
 
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot save"));
-    EXPECT_EQ(folder.read("save.json"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+TEST(FileStore, ASaveKeepsTheModeOfTheFileItReplaces) {
+    const mode_t usual = umask(022);
+    const ScratchFolder outside;
+    const struct {
+        const char* what;
+        std::optional<fs::perms> before;
+        bool throughALink;
+        fs::perms after;
+    } cases[] = {
+        {"a store made for the first time", std::nullopt, false, fs::perms(0644)},
+        {"a private store", fs::perms(0600), false, fs::perms(0600)},
+        {"one that its group may read", fs::perms(0640), false, fs::perms(0640)},
+        {"one wider than the umask", fs::perms(0666), false, fs::perms(0666)},
+        {"one that only its owner may read", fs::perms(0400), false, fs::perms(0400)},
+        {"a link to a private store", fs::perms(0600), true, fs::perms(0600)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const ScratchFolder folder;
+        if (each.before) {
+            const fs::path file = (each.throughALink ? outside : folder).write("save.json", "old");
+            fs::permissions(file, *each.before);
+            if (each.throughALink) {
+                fs::create_symlink(file, folder.path / "save.json");
+            }
+        }
+        FileStore store(folder.path);
+        EXPECT_EQ(store.read("save"), each.before ? std::optional("old") : std::nullopt);
+        store.write("save", "new");
+        store.write("save", "newer");
+        const fs::file_status saved = fs::symlink_status(folder.path / "save.json");
+        EXPECT_EQ(saved.type(), fs::file_type::regular);
+        EXPECT_EQ(saved.permissions(), each.after);
+        EXPECT_EQ(folder.read("save.json"), "newer");
+    }
+    umask(usual);
 }
 
 TEST(FileStore, ADraftIsMadeNewAndNeverWrittenThroughWhatIsPlantedAtItsName) {
@@ -197,6 +256,7 @@ TEST(FileStore, AFileThatCannotBeReadIsLeftAsItWasWhileTheGameRuns) {
         EXPECT_EQ(each.read(), std::nullopt);
         store.write(each.name, "fresh");
         store.write(each.name, "fresher");
+        EXPECT_EQ(store.read(each.name), std::nullopt);
         EXPECT_EQ(GetCapturedStderr(), std::string("morvane2: cannot read ") +
                                            (folder.path / file).c_str() + ": " + each.problem +
                                            "; playing from the defaults, and saving nothing over "
