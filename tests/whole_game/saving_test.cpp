@@ -66,7 +66,9 @@ TEST(Saving, AFolderThatCannotBeWrittenDoesNotStopPlay) {
 TEST(Saving, FilesThatCannotBeReadAreSpokenOfOnceAndKeptThroughAWin) {
     const ScratchFolder folder;
     const ScratchFolder drive;
+    // Its folder is there, so that a save through a link would make the file.
     const std::filesystem::path notMounted = drive.path / "not mounted";
+    std::filesystem::create_directory(notMounted);
     const std::string documents[] = {SaveManager::STORE_NAME, "achievements"};
     for (const std::string& document : documents) {
         std::filesystem::create_symlink(notMounted / (document + ".json"),
@@ -86,7 +88,7 @@ TEST(Saving, FilesThatCannotBeReadAreSpokenOfOnceAndKeptThroughAWin) {
                                              (folder.path / (document + ".json")).string()));
         EXPECT_TRUE(std::filesystem::is_symlink(folder.path / (document + ".json")));
     }
-    EXPECT_FALSE(std::filesystem::exists(notMounted));
+    EXPECT_TRUE(std::filesystem::is_empty(notMounted));
 }
 
 TEST(Saving, AFullDiskDoesNotStopPlayNorCostTheLastSave) {
