@@ -33,7 +33,7 @@ constexpr const char* ASIDE_SUFFIX = ".aside";
 constexpr int MOST_KEPT = 1000;
 
 /// About 80 times a full store: whatever is larger was never written by the game.
-constexpr std::size_t LARGEST_DOCUMENT = 1024 * 1024;  // bytes
+constexpr std::size_t LARGEST_DOCUMENT = std::size_t{1024} * 1024;  // bytes
 
 constexpr mode_t PERMISSIONS = 0777;
 

@@ -10,7 +10,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::size_t BLOCK = 64 * 1024;  // bytes
+constexpr std::size_t BLOCK = std::size_t{64} * 1024;  // bytes
 
 class Handle {
 public:
