@@ -190,8 +190,8 @@ Moved moveByLinks(const fs::path& file, const fs::path& from) {
         unlink(own.c_str());
         return {.to = std::move(to)};
     }
-    // Back to its own name, unless a file has been saved there meanwhile: then it waits under the
-    // game's name for the next start.
+    // Back under the store's name, unless a file has been saved there meanwhile: then it waits
+    // under the game's own name for the next start.
     if (own != from && link(own.c_str(), file.c_str()) == 0) {
         unlink(own.c_str());
     }
