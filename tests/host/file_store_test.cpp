@@ -43,9 +43,9 @@ std::string asideName(const std::string& file) {
     return file + ".aside" + std::to_string(getpid());
 }
 
-/// As a file system that cannot promise a rename that replaces nothing, as NFS cannot.
-int onNfs(NameCall call) {
-    return call == NameCall::RenameNoReplace ? EINVAL : 0;
+/// Whether the call gives the store's file one of its numbered names to be kept under.
+bool makesAKeptName(NameCall call, const fs::path& name) {
+    return call == NameCall::Link && name.filename() != "save.json";
 }
 
 TEST(FileStore, MakesItsFolderAndKeepsTheLastWrite) {
@@ -401,16 +401,13 @@ TEST(FileStore, WhereARenameMayReplaceSettingAsideRemovesNoNameButTheGamesOwn) {
          "cannot use or move",
          {{"save.json", "damaged"}}},
         {"no kept name can be made, and the file goes back",
-         [&](auto&, NameCall call, auto& name) {
-             return call == NameCall::Link && name != "save.json" ? EPERM : 0;
-         },
+         [&](auto&, NameCall call, auto& name) { return makesAKeptName(call, name) ? EPERM : 0; },
          "Operation not permitted; playing from the defaults",
          {{"save.json", "damaged"}}},
         {"every kept name is taken, and the file goes back",
          [&, links = 0](auto&, NameCall call, auto& name) mutable {
              // Up to far past the end, so that a search that does not end is still seen to fail.
-             const bool isKept = call == NameCall::Link && name != "save.json";
-             return isKept && ++links < 100'000 ? EEXIST : 0;
+             return makesAKeptName(call, name) && ++links < 100'000 ? EEXIST : 0;
          },
          "every name from save.json.damaged1 to save.json.damaged1000 is taken",
          {{"save.json", "damaged"}}},
@@ -419,13 +416,13 @@ TEST(FileStore, WhereARenameMayReplaceSettingAsideRemovesNoNameButTheGamesOwn) {
              if (call == NameCall::Link && name == "save.json") {
                  saveTheirs(folder);
              }
-             return call == NameCall::Link && name != "save.json" ? EPERM : 0;
+             return makesAKeptName(call, name) ? EPERM : 0;
          },
          "Operation not permitted",
          {{"save.json", theirs}, {own, "damaged"}}},
         {"the file goes back, and the game's own name cannot go",
          [&](auto&, NameCall call, auto& name) {
-             if (call == NameCall::Link && name != "save.json") {
+             if (makesAKeptName(call, name)) {
                  return EPERM;
              }
              return call == NameCall::Unlink && name == own ? EIO : 0;
@@ -438,10 +435,8 @@ TEST(FileStore, WhereARenameMayReplaceSettingAsideRemovesNoNameButTheGamesOwn) {
         const ScratchFolder folder;
         folder.write("save.json", "damaged");
         FileStore store(folder.path);
+        const RefusedRenames nfs(EINVAL);
         const Meanwhile meddling([&](NameCall call, const fs::path& name) {
-            if (const int error = onNfs(call)) {
-                return error;
-            }
             return each.meddle(folder, call, name.filename());
         });
         CaptureStderr();
@@ -460,7 +455,7 @@ TEST(FileStore, WhereARenameMayReplaceAFolderInTheStoresPlaceStaysThere) {
     FileStore store(folder.path);
     CaptureStderr();
     {
-        const Meanwhile nfs([](NameCall call, const fs::path&) { return onNfs(call); });
+        const RefusedRenames nfs(EINVAL);
         EXPECT_EQ(store.read("save"), std::nullopt);
     }
     store.write("save", "fresh");
@@ -484,8 +479,9 @@ TEST(FileStore, WhereARenameMayReplaceAFileLeftUnderTheGamesOwnNameIsNeverMovedO
     CaptureStderr();
     {
         // Left by a game of this one's id, and it cannot be kept under a name of its own either.
+        const RefusedRenames nfs(EINVAL);
         const Meanwhile noKeptNames([](NameCall call, const fs::path& name) {
-            return call == NameCall::Link && name.filename() != "save.json" ? EPERM : onNfs(call);
+            return makesAKeptName(call, name) ? EPERM : 0;
         });
         EXPECT_EQ(store.read("save"), "{");
         store.setAside("save");
@@ -515,11 +511,10 @@ TEST(FileStore, AKillAtAnyMomentOfSettingAsideLeavesTheFileForTheNextStartToKeep
                     if (calls++ == killedBefore) {
                         std::_Exit(EXIT_SUCCESS);
                     }
-                    if (call == NameCall::Link && name.filename() != "save.json" && !linksWork) {
-                        return EPERM;
-                    }
-                    return onNfs(call);
+                    return makesAKeptName(call, name) && !linksWork ? EPERM : 0;
                 });
+                // After the killer, which counts the moves that it refuses too.
+                const RefusedRenames nfs(EINVAL);
                 FileStore(folder.path).setAside("save");
                 std::_Exit(EXIT_FAILURE);  // no call was left to kill it before
             }
