@@ -1,7 +1,10 @@
-// A store that keeps each document as a JSON file in one folder.
+// A store that keeps each document as a JSON file in one folder, which one game writes at a time.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -10,10 +13,18 @@
 namespace morvane {
 
 /// Failures go to standard error, a line each, and never cost the file that is there.
+///
+/// While it lives, the store holds a lock on its folder, which the kernel lets go however the
+/// game ends. A store that cannot have it, because another game holds it, plays from what it reads
+/// and leaves the folder as it is; it says so once, when it is made. A second store on the same
+/// folder is another game, in this process too.
 class FileStore : public Store {
 public:
-    /// The folder is made when it is first written to.
-    explicit FileStore(std::filesystem::path folder) : folder(std::move(folder)) {}
+    /// Makes the folder and takes its lock.
+    explicit FileStore(std::filesystem::path folder);
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+    ~FileStore() override;
 
     /// The game's folder among the user's data, by the XDG rules.
     static std::filesystem::path defaultFolder();
@@ -23,7 +34,23 @@ public:
     void setAside(const std::string& name) override;
 
 private:
+    enum class Lock {
+        Held,
+        /// Another game holds it.
+        TakenByAnother,
+        /// The folder cannot have one: a link or a folder at its name, or a file system that
+        /// keeps no locks.
+        Unavailable,
+        /// The folder cannot hold its file now, so it cannot hold a save either: it is asked for
+        /// again at each change.
+        NotYet,
+    };
+
     std::filesystem::path fileOf(const std::string& name) const;
+    void takeLock();
+    /// Whether this game may change the folder. Where the lock is yet to be had, `why` says what
+    /// stands in the way.
+    bool mayChange(std::string& why);
     void moveAside(const std::string& name, const std::string& problem);
     /// Removes the drafts of games that were killed while they saved, and sets aside what games
     /// killed while they set the file aside left under their own names.
@@ -32,10 +59,15 @@ private:
     void leaveAlone(const std::string& name, const char* what, const std::string& problem);
 
     std::filesystem::path folder;
+    int lockHandle = -1;
+    Lock lock = Lock::NotYet;
+    std::string whyNoLock;
     /// Documents whose files are left as they are while the game runs: they could not be read, or
     /// could neither be used nor be moved out of the way. That is said once, when it is found, and
     /// every later read or save of them is left undone without a word.
     std::set<std::string, std::less<>> untouchable;
+    /// The permission bits of each document's file that was set aside, for the fresh one.
+    std::map<std::string, mode_t, std::less<>> modeSetAside;
 };
 
 }  // namespace morvane

@@ -15,6 +15,8 @@
 
 #include "support/full_disk.h"
 #include "support/no_handles_left.h"
+#include "support/ordinary_user.h"
+#include "support/refused_calls.h"
 #include "support/scratch_folder.h"
 #include "support/taken_meanwhile.h"
 #include "support/unwritten_pipe.h"
@@ -28,14 +30,34 @@ using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-/// Each name in the folder, with what the file holds.
+/// The file that a store holds its lock on, which is in its folder for good.
+constexpr const char* LOCK = "lock";
+
+/// Each name in the folder but the lock's, with what the file holds.
 std::map<std::string, std::string> contentsOf(const ScratchFolder& folder) {
     std::map<std::string, std::string> contents;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.path)) {
         const std::string name = entry.path().filename();
-        contents[name] = entry.is_directory() ? "a folder" : folder.read(name);
+        if (name != LOCK) {
+            contents[name] = entry.is_directory() ? "a folder" : folder.read(name);
+        }
     }
     return contents;
+}
+
+/// The names in the folder but the lock's.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    names.erase(LOCK);
+    return names;
+}
+
+/// A line as this program says it.
+std::string line(const std::string& message) {
+    return std::string(program_invocation_short_name) + ": " + message + "\n";
 }
 
 /// The name that a file has for a moment while this game sets it aside.
@@ -50,10 +72,12 @@ bool makesAKeptName(NameCall call, const fs::path& name) {
 
 TEST(FileStore, MakesItsFolderAndKeepsTheLastWrite) {
     const ScratchFolder folder;
-    FileStore store(folder.path / "a/b");
-    EXPECT_EQ(store.read("save"), std::nullopt);
-    store.write("save", "a long first text");
-    store.write("save", "second");
+    {
+        FileStore store(folder.path / "a/b");
+        EXPECT_EQ(store.read("save"), std::nullopt);
+        store.write("save", "a long first text");
+        store.write("save", "second");
+    }
     EXPECT_EQ(FileStore(folder.path / "a/b").read("save"), "second");
 }
 
@@ -86,9 +110,8 @@ TEST(FileStore, AWriteThatFailsHalfWayIsReportedWithItsReasonAndLeavesTheOldFile
         errno = 0;  // whatever an earlier call left there is no reason
         each.fail(folder, [&] { store.write("save", std::string(2000, 'x')); });
 
-        EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot save " +
-                                           (folder.path / "save.json").string() + ": " +
-                                           each.reason + "\n");
+        EXPECT_EQ(GetCapturedStderr(),
+                  line("cannot save " + (folder.path / "save.json").string() + ": " + each.reason));
         EXPECT_EQ(contentsOf(folder), (std::map<std::string, std::string>{{"save.json", "old"}}));
     }
 }
@@ -164,23 +187,25 @@ TEST(FileStore, ADraftIsMadeNewAndNeverWrittenThroughWhatIsPlantedAtItsName) {
         store.write("save", "mine");
         EXPECT_EQ(GetCapturedStderr(), "");
         EXPECT_EQ(store.read("save"), "mine");
-        EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(folder.path), {}),
-                  std::set{folder.path / "save.json"});
+        EXPECT_EQ(namesIn(folder.path), std::set<std::string>{"save.json"});
         const fs::path theirs = outside.path / "theirs";
         EXPECT_EQ(fs::exists(theirs) ? outside.read("theirs") : "nothing", each.outsideAfterwards);
         fs::remove(theirs);
     }
 }
 
-TEST(FileStore, ClearsAwayOnlyTheDraftsOfGamesThatAreGone) {
+TEST(FileStore, ClearsAwayTheDraftsOfGamesThatStoppedWhateverTheirIds) {
     const ScratchFolder folder;
-    const auto abandoned = folder.write("save.json.new2000000000", "half");
-    const auto inUse = folder.write("save.json.new" + std::to_string(getppid()), "half");
-    const auto noDraft = folder.write("save.json.new2000000000.txt", "mine");
+    // Only the game that holds the lock saves, so each of these was left by one that stopped: a
+    // game gone, one of a live process's id in another pid namespace, one of this game's own id.
+    for (const pid_t game : {pid_t{2000000000}, getppid(), getpid(), pid_t{1}}) {
+        folder.write("save.json.new" + std::to_string(game), "half");
+    }
+    folder.write("save.json.new2000000000.txt", "mine");
+    folder.write("save.json.new", "mine");
     EXPECT_EQ(FileStore(folder.path).read("save"), std::nullopt);
-    EXPECT_FALSE(exists(abandoned));
-    EXPECT_TRUE(exists(inUse));
-    EXPECT_TRUE(exists(noDraft));
+    EXPECT_EQ(namesIn(folder.path),
+              (std::set<std::string>{"save.json.new2000000000.txt", "save.json.new"}));
 }
 
 TEST(FileStore, WhatIsSetAsideIsNeverOverwritten) {
@@ -223,49 +248,51 @@ TEST(FileStore, SettingAsideNeverReplacesAFileMadeMeanwhile) {
 }
 
 TEST(FileStore, AFileThatCannotBeReadIsLeftAsItWasWhileTheGameRuns) {
-    const ScratchFolder folder;
-    FileStore store(folder.path);
     const struct {
         const char* name;
         const char* problem;
-        bool canHappen;
-        std::function<std::optional<std::string>()> read;
+        std::function<std::optional<std::string>(FileStore& store, const fs::path& file)> read;
+        /// Root is refused no file, so it plays as somebody else.
+        bool asAnOrdinaryUser;
     } cases[] = {
-        {"handles", "Too many open files", true,
-         [&] {
+        {"handles", "Too many open files",
+         [](FileStore& store, const fs::path&) {
              const NoHandlesLeft noHandles;
              return store.read("handles");
-         }},
-        // Root is refused no file.
-        {"forbidden", "Permission denied", geteuid() != 0,
-         [&] {
-             std::filesystem::permissions(folder.path / "forbidden.json",
-                                          std::filesystem::perms::none);
+         },
+         false},
+        {"forbidden", "Permission denied",
+         [](FileStore& store, const fs::path& file) {
+             fs::permissions(file, fs::perms::none);
              return store.read("forbidden");
-         }},
+         },
+         true},
     };
-    std::set<std::filesystem::path> files;
     for (const auto& each : cases) {
-        if (!each.canHappen) {
-            continue;
-        }
         SCOPED_TRACE(each.name);
-        const std::string file = each.name + std::string(".json");
-        files.insert(folder.write(file, "progress"));
-        CaptureStderr();
-        EXPECT_EQ(each.read(), std::nullopt);
-        store.write(each.name, "fresh");
-        store.write(each.name, "fresher");
-        EXPECT_EQ(store.read(each.name), std::nullopt);
-        EXPECT_EQ(GetCapturedStderr(), std::string("morvane2: cannot read ") +
-                                           (folder.path / file).c_str() + ": " + each.problem +
-                                           "; playing from the defaults, and saving nothing over "
-                                           "it\n");
-        std::filesystem::permissions(folder.path / file, std::filesystem::perms::owner_read);
-        EXPECT_EQ(folder.read(file), "progress");
+        const auto play = [&] {
+            const ScratchFolder folder;
+            FileStore store(folder.path);
+            const std::string file = each.name + std::string(".json");
+            folder.write(file, "progress");
+            CaptureStderr();
+            EXPECT_EQ(each.read(store, folder.path / file), std::nullopt);
+            store.write(each.name, "fresh");
+            store.write(each.name, "fresher");
+            EXPECT_EQ(store.read(each.name), std::nullopt);
+            EXPECT_EQ(GetCapturedStderr(),
+                      line("cannot read " + (folder.path / file).string() + ": " + each.problem +
+                           "; playing from the defaults, and saving nothing over it"));
+            fs::permissions(folder.path / file, fs::perms::owner_read);
+            EXPECT_EQ(folder.read(file), "progress");
+            EXPECT_EQ(namesIn(folder.path), std::set{file});
+        };
+        if (each.asAnOrdinaryUser) {
+            asAnOrdinaryUser(play);
+        } else {
+            play();
+        }
     }
-    EXPECT_EQ(std::set<std::filesystem::path>(std::filesystem::directory_iterator(folder.path), {}),
-              files);
 }
 
 TEST(FileStore, AFileThatCanNeitherBeUsedNorMovedIsLeftAsItWasWhileTheGameRuns) {
@@ -279,34 +306,35 @@ TEST(FileStore, AFileThatCanNeitherBeUsedNorMovedIsLeftAsItWasWhileTheGameRuns) 
     }
     store.write("save", "fresh");
     store.write("save", "fresher");
-    EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot use or move " +
-                                       (folder.path / "save.json").string() +
-                                       ": it is damaged; Read-only file system; playing from the "
-                                       "defaults, and saving nothing over it\n");
-    EXPECT_EQ(folder.read("save.json"), "damaged");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+    EXPECT_EQ(GetCapturedStderr(),
+              line("cannot use or move " + (folder.path / "save.json").string() +
+                   ": it is damaged; Read-only file system; playing from the "
+                   "defaults, and saving nothing over it"));
+    EXPECT_EQ(contentsOf(folder), (std::map<std::string, std::string>{{"save.json", "damaged"}}));
 }
 
 TEST(FileStore, ALinkThatLeadsNowhereIsKeptForWhenItLeadsToTheProgressAgain) {
     const ScratchFolder folder;
     const ScratchFolder drive;
     // Its folder is there, so that a save through the link would make it.
-    const std::filesystem::path notMounted = drive.path / "not mounted/save.json";
-    std::filesystem::create_directory(notMounted.parent_path());
-    std::filesystem::create_symlink(notMounted, folder.path / "save.json");
-    FileStore store(folder.path);
-
-    CaptureStderr();
-    EXPECT_EQ(store.read("save"), std::nullopt);
-    EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot read " + (folder.path / "save.json").string() +
-                                       ": a link to " + notMounted.string() +
-                                       ", which is not there; playing from the defaults, and " +
-                                       "saving nothing over it\n");
-    store.write("save", "fresh");
-    ASSERT_TRUE(std::filesystem::is_symlink(folder.path / "save.json"));
-    EXPECT_EQ(std::filesystem::read_symlink(folder.path / "save.json"), notMounted);
-    EXPECT_FALSE(std::filesystem::exists(notMounted));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+    const fs::path notMounted = drive.path / "not mounted/save.json";
+    fs::create_directory(notMounted.parent_path());
+    fs::create_symlink(notMounted, folder.path / "save.json");
+    {
+        FileStore store(folder.path);
+        CaptureStderr();
+        EXPECT_EQ(store.read("save"), std::nullopt);
+        EXPECT_EQ(GetCapturedStderr(),
+                  line("cannot read " + (folder.path / "save.json").string() + ": a link to " +
+                       notMounted.string() +
+                       ", which is not there; playing from the defaults, and saving nothing over "
+                       "it"));
+        store.write("save", "fresh");
+    }
+    ASSERT_TRUE(fs::is_symlink(folder.path / "save.json"));
+    EXPECT_EQ(fs::read_symlink(folder.path / "save.json"), notMounted);
+    EXPECT_FALSE(fs::exists(notMounted));
+    EXPECT_EQ(namesIn(folder.path), std::set<std::string>{"save.json"});
 
     drive.write("not mounted/save.json", "progress");
     EXPECT_EQ(FileStore(folder.path).read("save"), "progress");
@@ -349,14 +377,14 @@ TEST(FileStore, WhereARenameMayReplaceSettingAsideRemovesNoNameButTheGamesOwn) {
     const struct {
         const char* meanwhile;
         Meddle meddle;
-        const char* said;
+        std::string said;
         Contents after;
     } cases[] = {
         {"nothing",
          [](auto&, NameCall, auto&) { return 0; },
          "kept as save.json.damaged1",
          {{"save.json.damaged1", "damaged"}}},
-        {"another game saves before the first kept name is made",
+        {"another program saves before the first kept name is made",
          [&](auto& folder, NameCall call, auto& name) {
              if (call == NameCall::Link && name == "save.json.damaged1") {
                  saveTheirs(folder);
@@ -374,7 +402,7 @@ TEST(FileStore, WhereARenameMayReplaceSettingAsideRemovesNoNameButTheGamesOwn) {
          },
          "kept as save.json.damaged2",
          {{"save.json.damaged1", theirs}, {"save.json.damaged2", "damaged"}}},
-        {"another game saves before the game's own name goes",
+        {"another program saves before the game's own name goes",
          [&](auto& folder, NameCall call, auto& name) {
              if (call == NameCall::Unlink && name == own) {
                  saveTheirs(folder);
@@ -401,8 +429,8 @@ TEST(FileStore, WhereARenameMayReplaceSettingAsideRemovesNoNameButTheGamesOwn) {
          "cannot use or move",
          {{"save.json", "damaged"}}},
         {"no kept name can be made, and the file goes back",
-         [&](auto&, NameCall call, auto& name) { return makesAKeptName(call, name) ? EPERM : 0; },
-         "Operation not permitted; playing from the defaults",
+         [&](auto&, NameCall call, auto& name) { return makesAKeptName(call, name) ? EIO : 0; },
+         "Input/output error; playing from the defaults",
          {{"save.json", "damaged"}}},
         {"every kept name is taken, and the file goes back",
          [&, links = 0](auto&, NameCall call, auto& name) mutable {
@@ -411,24 +439,57 @@ TEST(FileStore, WhereARenameMayReplaceSettingAsideRemovesNoNameButTheGamesOwn) {
          },
          "every name from save.json.damaged1 to save.json.damaged1000 is taken",
          {{"save.json", "damaged"}}},
-        {"no kept name can be made, and another game saves before the file can go back",
+        {"no kept name can be made, and another program saves before the file can go back",
          [&](auto& folder, NameCall call, auto& name) {
              if (call == NameCall::Link && name == "save.json") {
                  saveTheirs(folder);
              }
-             return makesAKeptName(call, name) ? EPERM : 0;
+             return makesAKeptName(call, name) ? EIO : 0;
          },
-         "Operation not permitted",
+         "starting afresh; it is kept as " + own,
          {{"save.json", theirs}, {own, "damaged"}}},
         {"the file goes back, and the game's own name cannot go",
          [&](auto&, NameCall call, auto& name) {
              if (makesAKeptName(call, name)) {
-                 return EPERM;
+                 return EIO;
              }
              return call == NameCall::Unlink && name == own ? EIO : 0;
          },
-         "Operation not permitted",
+         "Input/output error",
          {{"save.json", "damaged"}, {own, "damaged"}}},
+        // Where the file system makes no second names either, only the game that holds the lock
+        // gives out the kept names, so a rename to one found free is sound.
+        {"no links can be made",
+         [&](auto&, NameCall call, auto&) { return call == NameCall::Link ? EPERM : 0; },
+         "kept as save.json.damaged1",
+         {{"save.json.damaged1", "damaged"}}},
+        {"no links can be made, and another program takes the first kept name",
+         [&](auto& folder, NameCall call, auto& name) {
+             if (call == NameCall::Link && name == "save.json.damaged1") {
+                 writeAsAnotherProgram(folder.path / name, theirs);
+             }
+             return call == NameCall::Link ? EPERM : 0;
+         },
+         "kept as save.json.damaged2",
+         {{"save.json.damaged1", theirs}, {"save.json.damaged2", "damaged"}}},
+        {"no links can be made, the file cannot be renamed to a kept name, and goes back",
+         [&](auto&, NameCall call, auto& name) {
+             if (call == NameCall::Link) {
+                 return EOPNOTSUPP;
+             }
+             return call == NameCall::Rename && name.starts_with("save.json.damaged") ? EIO : 0;
+         },
+         "Input/output error; playing from the defaults",
+         {{"save.json", "damaged"}}},
+        {"no links can be made, and the file can be renamed neither to a kept name nor back",
+         [&](auto&, NameCall call, auto& name) {
+             if (call == NameCall::Link) {
+                 return EOPNOTSUPP;
+             }
+             return call == NameCall::Rename && name != own ? EIO : 0;
+         },
+         "starting afresh; it is kept as " + own,
+         {{own, "damaged"}}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.meanwhile);
@@ -459,11 +520,11 @@ TEST(FileStore, WhereARenameMayReplaceAFolderInTheStoresPlaceStaysThere) {
         EXPECT_EQ(store.read("save"), std::nullopt);
     }
     store.write("save", "fresh");
-    EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot use or move " +
-                                       (folder.path / "save.json").string() +
-                                       ": not a regular file; a folder cannot be set aside on "
-                                       "this file system; playing from the defaults, and saving "
-                                       "nothing over it\n");
+    EXPECT_EQ(GetCapturedStderr(),
+              line("cannot use or move " + (folder.path / "save.json").string() +
+                   ": not a regular file; a folder cannot be set aside on "
+                   "this file system; playing from the defaults, and saving "
+                   "nothing over it"));
     EXPECT_EQ(folder.read("save.json/photo.png"), "a photo");
     EXPECT_EQ(contentsOf(folder), (std::map<std::string, std::string>{{"save.json", "a folder"}}));
 }
@@ -481,22 +542,32 @@ TEST(FileStore, WhereARenameMayReplaceAFileLeftUnderTheGamesOwnNameIsNeverMovedO
         // Left by a game of this one's id, and it cannot be kept under a name of its own either.
         const RefusedRenames nfs(EINVAL);
         const Meanwhile noKeptNames([](NameCall call, const fs::path& name) {
-            return makesAKeptName(call, name) ? EPERM : 0;
+            return makesAKeptName(call, name) ? EIO : 0;
         });
         EXPECT_EQ(store.read("save"), "{");
         store.setAside("save");
     }
-    EXPECT_THAT(GetCapturedStderr(),
-                testing::EndsWith("morvane2: cannot use or move " +
-                                  (folder.path / "save.json").string() + ": it is damaged; " + own +
-                                  " is still to be set aside; playing from the defaults, "
-                                  "and saving nothing over it\n"));
+    EXPECT_THAT(
+        GetCapturedStderr(),
+        testing::EndsWith(line("cannot use or move " + (folder.path / "save.json").string() +
+                               ": it is damaged; " + own +
+                               " is still to be set aside; playing from the defaults, "
+                               "and saving nothing over it")));
     EXPECT_EQ(contentsOf(folder), before);
 }
 
-TEST(FileStore, AKillAtAnyMomentOfSettingAsideLeavesTheFileForTheNextStartToKeep) {
-    for (const bool linksWork : {true, false}) {
-        SCOPED_TRACE(linksWork ? "a kept name is made" : "no kept name can be made");
+TEST(FileStore, AKillAtAnyMomentOfSettingAsideLeavesTheFileForTheNextStartToKeepOnce) {
+    const struct {
+        const char* links;
+        int refusal;  // of each link that would make a kept name
+        int moments;  // calls that the game can be killed before
+    } cases[] = {
+        {"a kept name is made", 0, 4},
+        {"the file system makes no links, so a kept name is found free and renamed to", EPERM, 4},
+        {"no kept name can be made, and the file goes back", EIO, 5},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.links);
         int moments = 0;
         for (int killedBefore = 0;; ++killedBefore) {
             SCOPED_TRACE("killed before call " + std::to_string(killedBefore));
@@ -511,7 +582,7 @@ TEST(FileStore, AKillAtAnyMomentOfSettingAsideLeavesTheFileForTheNextStartToKeep
                     if (calls++ == killedBefore) {
                         std::_Exit(EXIT_SUCCESS);
                     }
-                    return makesAKeptName(call, name) && !linksWork ? EPERM : 0;
+                    return makesAKeptName(call, name) ? each.refusal : 0;
                 });
                 // After the killer, which counts the moves that it refuses too.
                 const RefusedRenames nfs(EINVAL);
@@ -526,50 +597,93 @@ TEST(FileStore, AKillAtAnyMomentOfSettingAsideLeavesTheFileForTheNextStartToKeep
             }
             ++moments;
 
+            // Under each of its names.
             const auto kept = [&] {
                 return std::ranges::count(contentsOf(folder) | std::views::values, "damaged");
             };
             EXPECT_GE(kept(), 1);
             CaptureStderr();
             FileStore(folder.path).read("save");
-            GetCapturedStderr();
-            EXPECT_GE(kept(), 1);
+            EXPECT_THAT(GetCapturedStderr(), testing::Not(HasSubstr("in use")))
+                << "the lock went with the game";
+            EXPECT_EQ(kept(), 1);
             for (const auto& [name, text] : contentsOf(folder)) {
                 EXPECT_THAT(name, testing::Not(HasSubstr(".aside")));
             }
         }
-        EXPECT_EQ(moments, linksWork ? 4 : 5);
+        EXPECT_EQ(moments, each.moments);
     }
 }
 
 TEST(FileStore, WhatAGameLeftWhileSettingAFileAsideIsKeptAtTheNextStart) {
-    for (const auto& [renameCanRefuse, game] :
-         {std::pair{true, 2000000000}, {false, 2000000000}, {true, getpid()}, {false, getpid()}}) {
-        SCOPED_TRACE(renameCanRefuse ? "a rename that can refuse a name that is taken"
-                                     : "only a new name can refuse it");
-        SCOPED_TRACE(game == getpid() ? "left by a game of this one's id" : "left by a game gone");
-        const ScratchFolder folder;
-        folder.write("save.json", "progress");
-        folder.write("save.json.damaged1", "damaged before");
-        const fs::path leftover = folder.write("save.json.aside" + std::to_string(game), "damaged");
-        const std::string inUse = "save.json.aside" + std::to_string(getppid());
-        folder.write(inUse, "being set aside");
-        std::optional<RefusedRenames> nfs;
-        if (!renameCanRefuse) {
-            nfs.emplace(EINVAL);
+    using Contents = std::map<std::string, std::string>;
+    const Contents before{{"save.json", "progress"}, {"save.json.damaged1", "damaged before"}};
+    const std::string gone = "save.json.aside2000000000";
+    const struct {
+        const char* left;
+        /// Leaves the file under a name of the game's own, and gives that name.
+        std::function<std::string(const ScratchFolder&)> leave;
+        const char* kept;  // as what it is said to be kept, if it is spoken of
+        Contents after;
+    } cases[] = {
+        {"a game gone",
+         [&](auto& folder) { return folder.write(gone, "damaged").filename(); },
+         "save.json.damaged2",
+         {{"save.json.damaged2", "damaged"}}},
+        // Only the game that holds the lock sets a file aside, so whatever id it was left under,
+        // that game has stopped: it may have had a live process's id in another pid namespace.
+        {"a game of this one's id",
+         [&](auto& folder) { return folder.write(asideName("save.json"), "damaged").filename(); },
+         "save.json.damaged2",
+         {{"save.json.damaged2", "damaged"}}},
+        {"a game of a live process's id",
+         [&](auto& folder) {
+             const std::string name = "save.json.aside" + std::to_string(getppid());
+             return folder.write(name, "damaged").filename();
+         },
+         "save.json.damaged2",
+         {{"save.json.damaged2", "damaged"}}},
+        {"a game stopped once the file was kept",
+         [&](auto& folder) {
+             fs::create_hard_link(folder.path / "save.json.damaged1", folder.path / gone);
+             return gone;
+         },
+         "save.json.damaged1",
+         {}},
+        {"a game stopped once the file was back",
+         [&](auto& folder) {
+             fs::create_hard_link(folder.path / "save.json", folder.path / gone);
+             return gone;
+         },
+         nullptr,
+         {}},
+    };
+    for (const auto& each : cases) {
+        for (const bool renameCanRefuse : {true, false}) {
+            SCOPED_TRACE(each.left);
+            SCOPED_TRACE(renameCanRefuse ? "a rename that can refuse a name that is taken"
+                                         : "only a new name can refuse it");
+            const ScratchFolder folder;
+            for (const auto& [name, text] : before) {
+                folder.write(name, text);
+            }
+            const fs::path left = folder.path / each.leave(folder);
+            std::optional<RefusedRenames> nfs;
+            if (!renameCanRefuse) {
+                nfs.emplace(EINVAL);
+            }
+            CaptureStderr();
+            EXPECT_EQ(FileStore(folder.path).read("save"), "progress");
+            EXPECT_EQ(GetCapturedStderr(),
+                      each.kept ? line("found " + left.string() +
+                                       ": left by a game that stopped while it set it aside; it "
+                                       "is kept as " +
+                                       each.kept)
+                                : "");
+            Contents after = before;
+            after.insert(each.after.begin(), each.after.end());
+            EXPECT_EQ(contentsOf(folder), after);
         }
-        CaptureStderr();
-        EXPECT_EQ(FileStore(folder.path).read("save"), "progress");
-        EXPECT_EQ(GetCapturedStderr(),
-                  "morvane2: found " + leftover.string() +
-                      ": left by a game that stopped while it set it aside; it is kept as "
-                      "save.json.damaged2\n");
-        EXPECT_EQ(contentsOf(folder), (std::map<std::string, std::string>{
-                                          {"save.json", "progress"},
-                                          {"save.json.damaged1", "damaged before"},
-                                          {"save.json.damaged2", "damaged"},
-                                          {inUse, "being set aside"},
-                                      }));
     }
 }
 
@@ -596,11 +710,11 @@ TEST(FileStore, TheSearchForAFreeNameEnds) {
             store.setAside("save");
         }
         store.write("save", "fresh");
-        EXPECT_EQ(GetCapturedStderr(), "morvane2: cannot use or move " +
-                                           (folder.path / "save.json").string() +
-                                           ": it is damaged; every name from save.json.damaged1 "
-                                           "to save.json.damaged1000 is taken; playing from the "
-                                           "defaults, and saving nothing over it\n");
+        EXPECT_EQ(GetCapturedStderr(),
+                  line("cannot use or move " + (folder.path / "save.json").string() +
+                       ": it is damaged; every name from save.json.damaged1 "
+                       "to save.json.damaged1000 is taken; playing from the "
+                       "defaults, and saving nothing over it"));
         EXPECT_EQ(moves, MOST_KEPT);
         EXPECT_EQ(folder.read("save.json"), "damaged");
     }
@@ -632,6 +746,219 @@ TEST(FileStore, AMessageQuotesWhatTheGameDidNotWriteOnItsOwnLine) {
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         EXPECT_EQ(std::ranges::count_if(said, [](unsigned char c) { return c < ' ' || c >= 0x7f; }),
                   1);
+    }
+}
+
+TEST(FileStore, AFolderIsWrittenByOneGameAtATime) {
+    const ScratchFolder folder;
+    folder.write("save.json", "progress");
+    folder.write("achievements.json", "{");
+    std::optional<FileStore> first(std::in_place, folder.path);
+    // As a game that stopped would leave them, for the one that holds the lock to clear away.
+    folder.write("save.json.new2000000000", "half");
+    const std::string aside = folder.write("save.json.aside2000000000", "damaged");
+    const auto before = contentsOf(folder);
+
+    CaptureStderr();
+    {
+        FileStore second(folder.path);
+        EXPECT_EQ(second.read("save"), "progress");
+        EXPECT_EQ(second.read("achievements"), "{");
+        second.setAside("achievements");
+        second.write("save", "second's");
+        second.write("settings", "second's");
+    }
+    EXPECT_EQ(GetCapturedStderr(),
+              line(folder.path.string() +
+                   " is in use by another game: playing from its progress, and saving nothing") +
+                  line("cannot use " + (folder.path / "achievements.json").string() +
+                       ": it is damaged; playing from the defaults, and saving nothing over it"));
+    EXPECT_EQ(contentsOf(folder), before);
+
+    first.reset();
+    CaptureStderr();
+    FileStore third(folder.path);
+    EXPECT_EQ(third.read("save"), "progress");
+    third.write("save", "third's");
+    EXPECT_EQ(GetCapturedStderr(),
+              line("found " + aside +
+                   ": left by a game that stopped while it set it aside; it is kept as "
+                   "save.json.damaged1"));
+    EXPECT_EQ(contentsOf(folder), (std::map<std::string, std::string>{
+                                      {"achievements.json", "{"},
+                                      {"save.json", "third's"},
+                                      {"save.json.damaged1", "damaged"},
+                                  }));
+}
+
+TEST(FileStore, WhereNoLockCanBeHadTheGamePlaysFromTheFolderAndSavesNothing) {
+    const ScratchFolder outside;
+    const struct {
+        const char* where;
+        std::function<void(const fs::path& lock)> plant;
+        std::string why;  // % for the lock's path
+    } cases[] = {
+        {"a link to a file at the lock's name",
+         [&](const fs::path& lock) { fs::create_symlink(outside.write("theirs", "theirs"), lock); },
+         "a link stands at %"},
+        {"a link to nothing at the lock's name",
+         [&](const fs::path& lock) { fs::create_symlink(outside.path / "nothing", lock); },
+         "a link stands at %"},
+        {"a folder at the lock's name", [](const fs::path& lock) { fs::create_directory(lock); },
+         "a folder stands at %"},
+        {"a pipe at the lock's name",
+         [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+         "% is not a regular file"},
+        {"a file system that keeps no locks", [](const fs::path&) {}, "No locks available"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        const ScratchFolder folder;
+        const fs::path lock = folder.path / LOCK;
+        each.plant(lock);
+        folder.write("save.json", "progress");
+        folder.write("save.json.new2000000000", "half");
+        const auto before = contentsOf(folder);
+        const fs::file_type lockType = fs::symlink_status(lock).type();
+        std::optional<Refused> noLocks;
+        if (!fs::exists(fs::symlink_status(lock))) {
+            noLocks.emplace(RefusableCall::Flock, ENOLCK);
+        }
+        CaptureStderr();
+        {
+            FileStore store(folder.path);
+            EXPECT_EQ(store.read("save"), "progress");
+            store.write("save", "mine");
+        }
+        std::string why = each.why;
+        if (const auto at = why.find('%'); at != std::string::npos) {
+            why.replace(at, 1, lock.string());
+        }
+        EXPECT_EQ(GetCapturedStderr(), line("cannot lock " + folder.path.string() + ": " + why +
+                                            "; playing from its progress, and saving nothing"));
+        EXPECT_EQ(contentsOf(folder), before);
+        EXPECT_EQ(fs::symlink_status(lock).type(), noLocks ? fs::file_type::regular : lockType);
+        EXPECT_EQ(namesIn(outside.path),
+                  (fs::exists(outside.path / "theirs") ? std::set<std::string>{"theirs"}
+                                                       : std::set<std::string>{}));
+        if (fs::exists(outside.path / "theirs")) {
+            EXPECT_EQ(outside.read("theirs"), "theirs");
+        }
+    }
+}
+
+TEST(FileStore, AFolderThatCannotBeMadeIsTriedAgainAtEachSave) {
+    const ScratchFolder folder;
+    // Permissions would not stop the superuser; a file in the folder's place stops anyone.
+    const fs::path inTheWay = folder.write("data", "");
+    const fs::path data = inTheWay / "morvane2";
+    FileStore store(data);
+    CaptureStderr();
+    store.write("save", "first");
+    store.write("save", "second");
+    fs::remove(inTheWay);
+    store.write("save", "third");
+    const std::string cannot =
+        line("cannot save " + (data / "save.json").string() + ": Not a directory");
+    EXPECT_EQ(GetCapturedStderr(), cannot + cannot);
+    CaptureStderr();
+    FileStore second(data);
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("is in use by another game"))
+        << "the lock was taken with the save";
+    EXPECT_EQ(second.read("save"), "third");
+}
+
+TEST(FileStore, KeepingTheModeNeverCostsASave) {
+    const mode_t usual = umask(022);
+    const struct {
+        const char* what;
+        fs::perms before;
+        bool setAside;
+        bool modesCanBeSet;
+        fs::perms after;
+    } cases[] = {
+        {"a store wider than the umask, where no mode can be set", fs::perms(0666), false, false,
+         fs::perms(0644)},
+        {"a private store, where no mode can be set", fs::perms(0600), false, false,
+         fs::perms(0600)},
+        {"a private store set aside", fs::perms(0600), true, true, fs::perms(0600)},
+        {"a store wider than the umask set aside", fs::perms(0666), true, true, fs::perms(0666)},
+        {"a store that its group may read set aside, where no mode can be set", fs::perms(0640),
+         true, false, fs::perms(0640)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const ScratchFolder folder;
+        fs::permissions(folder.write("save.json", "old"), each.before);
+        FileStore store(folder.path);
+        std::optional<Refused> noModes;
+        if (!each.modesCanBeSet) {
+            noModes.emplace(RefusableCall::Fchmod, EPERM);
+        }
+        CaptureStderr();
+        if (each.setAside) {
+            store.setAside("save");
+        }
+        store.write("save", "new");
+        const std::string said = GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), each.setAside ? 1 : 0) << said;
+        EXPECT_EQ(folder.read("save.json"), "new");
+        EXPECT_EQ(fs::status(folder.path / "save.json").permissions(), each.after);
+    }
+    umask(usual);
+}
+
+TEST(FileStore, WithNeitherASafeRenameNorLinksADamagedStoreIsKeptAndTheWinSaved) {
+    const ScratchFolder folder;
+    folder.write("save.json", "damaged");
+    const std::string file = (folder.path / "save.json").string();
+    {
+        FileStore store(folder.path);
+        const RefusedRenames nfs(EINVAL);
+        const Meanwhile noLinks(
+            [](NameCall call, const fs::path&) { return call == NameCall::Link ? EPERM : 0; });
+        CaptureStderr();
+        store.setAside("save");
+        store.write("save", "won");
+        EXPECT_EQ(GetCapturedStderr(),
+                  line("cannot use " + file +
+                       ": it is damaged; starting afresh; it is kept as save.json.damaged1"));
+    }
+    CaptureStderr();
+    EXPECT_EQ(FileStore(folder.path).read("save"), "won");
+    EXPECT_EQ(GetCapturedStderr(), "") << "the next start has nothing to say";
+    EXPECT_EQ(contentsOf(folder), (std::map<std::string, std::string>{
+                                      {"save.json", "won"}, {"save.json.damaged1", "damaged"}}));
+}
+
+TEST(FileStore, ASetAsideThatFindsNothingThereGoesOnSaving) {
+    for (const bool takenAwayMeanwhile : {false, true}) {
+        for (const bool renameCanRefuse : {true, false}) {
+            SCOPED_TRACE(takenAwayMeanwhile ? "taken away meanwhile" : "never there");
+            SCOPED_TRACE(renameCanRefuse ? "a rename that can refuse a name that is taken"
+                                         : "only a new name can refuse it");
+            const ScratchFolder folder;
+            if (takenAwayMeanwhile) {
+                folder.write("save.json", "damaged");
+            }
+            FileStore store(folder.path);
+            std::optional<RefusedRenames> nfs;
+            if (!renameCanRefuse) {
+                nfs.emplace(EINVAL);
+            }
+            CaptureStderr();
+            {
+                const Meanwhile takenAway([&](NameCall, const fs::path&) {
+                    fs::remove(folder.path / "save.json");
+                    return 0;
+                });
+                store.setAside("save");
+            }
+            store.write("save", "fresh");
+            EXPECT_EQ(GetCapturedStderr(), "");
+            EXPECT_EQ(contentsOf(folder),
+                      (std::map<std::string, std::string>{{"save.json", "fresh"}}));
+        }
     }
 }
 

@@ -109,7 +109,8 @@ TEST(Saving, AFullDiskDoesNotStopPlayNorCostTheLastSave) {
     EXPECT_EQ(Utils::CurrentLevel, 2);
     EXPECT_EQ(driver.game().screenName(), "LevelState");
     EXPECT_TRUE(folder.read(file) == lastSave) << "the last save is as it was";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1)
+    // Beside the lock that the store holds on the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2)
         << "no draft is left behind";
     SaveManager::SaveSlot();
     EXPECT_FALSE(folder.read(file) == lastSave) << "the progress is saved once there is room";
