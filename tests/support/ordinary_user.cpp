@@ -70,7 +70,7 @@ void asAnOrdinaryUser(const std::function<void()>& step) {
         if (!problem.empty()) {
             // Short enough for one write to a pipe; there is no one else to tell if it fails.
             [[maybe_unused]] const ssize_t told = write(why[1], problem.data(), problem.size());
-            _exit(0);
+            _exit(1);
         }
         close(why[1]);
         runAndEnd(step);
@@ -82,21 +82,16 @@ void asAnOrdinaryUser(const std::function<void()>& step) {
     }
     std::string problem;
     char buffer[256];
-    for (ssize_t size; (size = read(why[0], buffer, sizeof buffer)) != 0;) {
-        if (size > 0) {
-            problem.append(buffer, static_cast<std::size_t>(size));
-        } else if (errno != EINTR) {
-            break;
-        }
+    for (ssize_t size; (size = read(why[0], buffer, sizeof buffer)) > 0;) {
+        problem.append(buffer, static_cast<std::size_t>(size));
     }
     close(why[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const bool ended = waitpid(child, &status, 0) == child;
     if (!problem.empty()) {
         GTEST_SKIP() << problem;
     }
-    const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool passed = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     EXPECT_TRUE(passed) << "the step, as the user nobody, failed";
 }
 
