@@ -1,4 +1,6 @@
-// The options that the game shares with the tools that run it, and how all of them fail.
+// The options that the game shares with the tools that run it, and how all of them fail. It is
+// all here in the header, and needs no more of the host than its names, so that a tool that links
+// only the engine reads its command line the same way.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -44,7 +46,7 @@ inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv)
     } catch (const CLI::Success& done) {
         return app.exit(done);
     } catch (const CLI::ParseError& error) {
-        sayOnStandardError(app.get_name(), error.what());
+        sayOnStandardError(error.what());
         return EXIT_BAD_INPUT;
     }
 }

@@ -22,6 +22,6 @@ int main(int argc, char** argv) try {
     options.dataFolder = dataFolder;
     runOnDesktop(options);
 } catch (const std::exception& error) {
-    morvane::sayOnStandardError("morvane2", error.what());
+    morvane::sayOnStandardError(error.what());
     return EXIT_FAILURE;
 }

@@ -74,6 +74,6 @@ int main(int argc, char** argv) try {
     options.map = map;
     run(job);
 } catch (const std::exception& error) {
-    morvane::sayOnStandardError("morvane2-drive", error.what());
+    morvane::sayOnStandardError(error.what());
     return morvane::EXIT_BAD_INPUT;
 }
