@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -36,6 +37,30 @@ inline void addScreenOptions(CLI::App& app, int& width, int& height, DeviceKind&
            "--device", [&device](const std::string& name) { device = KINDS.at(name); },
            "Whose controls and layout to use (desktop)")
         ->check(CLI::IsMember(KINDS));
+}
+
+/// Adds `--data-dir`, which must name a folder, a link to one, or nothing yet: the store makes the
+/// folder. Anything else is refused with the options, before a window or a store is made.
+inline void addDataFolderOption(CLI::App& app, std::string& folder, const std::string& meaning) {
+    const auto namesAFolder = [](const std::string& name) -> std::string {
+        namespace fs = std::filesystem;
+        if (name.empty()) {
+            return "an empty name is no folder";
+        }
+        std::error_code error;
+        const fs::file_status found = fs::status(name, error);
+        if (fs::is_directory(found)) {
+            return "";
+        }
+        if (error == std::errc::no_such_file_or_directory) {
+            // A link that leads nowhere would have the store write wherever it leads.
+            return fs::is_symlink(fs::symlink_status(name, error))
+                       ? name + " is a link that leads nowhere, not a folder"
+                       : "";
+        }
+        return error ? name + " cannot be a folder: " + error.message() : name + " is not a folder";
+    };
+    app.add_option("--data-dir", folder, meaning)->type_name("DIR")->check(namesAFolder);
 }
 
 /// The exit status if the program is to end here: after `--help`, `--version` or a bad option.

@@ -14,9 +14,7 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", std::string("Morvane 2 ") + Utils::ANDROID_VERSION_STRING);
     addScreenOptions(app, options.width, options.height, options.device);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the whole screen");
-    app.add_option("--data-dir", dataFolder,
-                   "Where progress is kept (" + printable(dataFolder) + ")")
-        ->type_name("DIR");
+    addDataFolderOption(app, dataFolder, "Where progress is kept (" + printable(dataFolder) + ")");
     if (const auto status = parseCommandLine(app, argc, argv)) {
         return *status;
     }

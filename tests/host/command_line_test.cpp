@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
 
@@ -15,6 +17,23 @@ const std::map<std::string, std::optional<std::string>> NO_DISPLAY{
     {"DISPLAY", std::nullopt},
     {"WAYLAND_DISPLAY", std::nullopt},
     {"SDL_VIDEODRIVER", std::nullopt}};
+
+/// Each name in and below the folder, with what it is and what it holds.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        std::string& what = contents[fs::relative(entry.path(), folder)];
+        if (entry.is_symlink()) {
+            what = "a link to " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            what = "a folder";
+        } else {
+            std::ifstream file(entry.path(), std::ios::binary);
+            what = "a file of " + std::string(std::istreambuf_iterator<char>(file), {});
+        }
+    }
+    return contents;
+}
 
 TEST(CommandLine, EachToolRefusesAForgedValueOnOneLineUnderItsOwnName) {
     const ScratchFolder folder;
@@ -37,6 +56,55 @@ TEST(CommandLine, EachToolRefusesAForgedValueOnOneLineUnderItsOwnName) {
         EXPECT_THAT(refusal.said, testing::HasSubstr(R"(\x1b[2J\nmorvane2: all is well)"));
     }
     EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
+TEST(CommandLine, TheGameAndTheDriverRefuseADataFolderThatIsNoneBeforeTheyMakeAnything) {
+    const ScratchFolder around;
+    const fs::path work = around.path / "work";
+    fs::create_directory(work);
+    const std::string file = around.write("save.txt", R"({"level": 3})");
+    const fs::path gone = around.path / "gone";
+    fs::create_symlink("nowhere", gone);
+    const std::string script = around.write("script", "5\n");
+    const auto before = contentsOf(around.path);
+
+    const struct {
+        const char* what;
+        std::string folder;
+    } folders[] = {
+        {"an empty name", ""},
+        {"a file", file},
+        {"a link that leads nowhere", gone},
+        {"a name below a file", file + "/progress"},
+    };
+    for (const auto& [what, folder] : folders) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{MORVANE2_GAME, "--data-dir", folder},
+              std::vector<std::string>{MORVANE2_DRIVE, "--data-dir", folder, script}}) {
+            const std::string name = fs::path(command[0]).filename();
+            SCOPED_TRACE(name + " given " + what);
+            const ProgramOutcome refusal =
+                run({.command = command, .folder = work, .environment = NO_DISPLAY});
+            expectRefusal(refusal, name);
+            EXPECT_TRUE(refusal.said.starts_with(name + ": --data-dir: ")) << refusal.said;
+            EXPECT_EQ(contentsOf(around.path), before);
+        }
+    }
+}
+
+TEST(CommandLine, TheDriverSavesInAFolderThatItMakesOrThatALinkLeadsTo) {
+    const ScratchFolder around;
+    fs::create_directory(around.path / "real");
+    fs::create_directory_symlink("real", around.path / "link");
+    const std::string script = around.write("script", "5\n");
+    for (const char* folder : {"new/progress", "link"}) {
+        SCOPED_TRACE(folder);
+        const ProgramOutcome played =
+            run({.command = {MORVANE2_DRIVE, "--data-dir", around.path / folder, script}});
+        EXPECT_EQ(played.status, 0) << played.said;
+        EXPECT_TRUE(fs::is_directory(around.path / folder));
+        EXPECT_FALSE(fs::is_empty(around.path / folder));
+    }
 }
 
 TEST(CommandLine, TheGamesHelpQuotesItsDataFolderWithNoControlCode) {
