@@ -53,9 +53,13 @@ TEST(Printable, ALineOnStandardErrorIsOneLineBehindItsProgramsName) {
     testing::internal::CaptureStderr();
     sayOnStandardError("morvane2", "cannot read gone\n\x1b[2J");
     sayOnStandardError("stopped");
+    // A program's name is the one that it was started by, which a link may give it.
+    sayOnStandardError("morvane2\x1b[2J\nmorvane2", "stopped");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "morvane2: cannot read gone\\n\\x1b[2J\n" +
-                  std::string(program_invocation_short_name) + ": stopped\n");
+                  std::string(program_invocation_short_name) +
+                  ": stopped\n"
+                  "morvane2\\x1b[2J\\nmorvane2: stopped\n");
 }
 
 }  // namespace

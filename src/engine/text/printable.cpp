@@ -142,7 +142,7 @@ std::string printable(std::string_view text) {
 }
 
 void sayOnStandardError(std::string_view program, std::string_view message) {
-    const std::string line = std::string(program) + ": " + printable(message) + "\n";
+    const std::string line = printable(program) + ": " + printable(message) + "\n";
     std::fputs(line.c_str(), stderr);
 }
 

@@ -17,7 +17,7 @@ namespace morvane {
 /// order they came, and tells a terminal to do nothing.
 std::string printable(std::string_view text);
 
-/// Writes `program: message` to standard error as one line, the message through `printable`.
+/// Writes `program: message` to standard error as one line, both through `printable`.
 void sayOnStandardError(std::string_view program, std::string_view message);
 
 /// The same, as the program that runs, by its own name.
