@@ -107,6 +107,17 @@ TEST(CommandLine, TheDriverSavesInAFolderThatItMakesOrThatALinkLeadsTo) {
     }
 }
 
+TEST(CommandLine, TheDriverWithoutADataFolderPlaysInMemoryAndLeavesWhereItRunsAlone) {
+    const ScratchFolder around;
+    const fs::path work = around.path / "work";
+    fs::create_directory(work);
+    const std::string script = around.write("script", "5\n");
+    const ProgramOutcome played = run({.command = {MORVANE2_DRIVE, script}, .folder = work});
+    EXPECT_EQ(played.status, 0) << played.said;
+    // A file store would take a lock in the folder that it was given, even an empty name's.
+    EXPECT_EQ(contentsOf(work), (std::map<std::string, std::string>{}));
+}
+
 TEST(CommandLine, TheGamesHelpQuotesItsDataFolderWithNoControlCode) {
     auto environment = NO_DISPLAY;
     environment["XDG_DATA_HOME"] = "/tmp/\x1b]0;owned\x07\x1b[2J";
