@@ -1,8 +1,11 @@
-// The options that the game shares with the tools that run it, and how all of them fail.
+// The options that the game shares with the tools that run it, and how all of them fail. It is
+// all here in the header, and needs no more of the host than its names, so that a tool that links
+// only the engine reads its command line the same way.
 #pragma once
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -36,6 +39,30 @@ inline void addScreenOptions(CLI::App& app, int& width, int& height, DeviceKind&
         ->check(CLI::IsMember(KINDS));
 }
 
+/// Adds `--data-dir`, which must name a folder, a link to one, or nothing yet: the store makes the
+/// folder. Anything else is refused with the options, before a window or a store is made.
+inline void addDataFolderOption(CLI::App& app, std::string& folder, const std::string& meaning) {
+    const auto namesAFolder = [](const std::string& name) -> std::string {
+        namespace fs = std::filesystem;
+        if (name.empty()) {
+            return "an empty name is no folder";
+        }
+        std::error_code error;
+        const fs::file_status found = fs::status(name, error);
+        if (fs::is_directory(found)) {
+            return "";
+        }
+        if (error == std::errc::no_such_file_or_directory) {
+            // A link that leads nowhere would have the store write wherever it leads.
+            return fs::is_symlink(fs::symlink_status(name, error))
+                       ? name + " is a link that leads nowhere, not a folder"
+                       : "";
+        }
+        return error ? name + " cannot be a folder: " + error.message() : name + " is not a folder";
+    };
+    app.add_option("--data-dir", folder, meaning)->type_name("DIR")->check(namesAFolder);
+}
+
 /// The exit status if the program is to end here: after `--help`, `--version` or a bad option.
 inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
     try {
@@ -44,7 +71,7 @@ inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv)
     } catch (const CLI::Success& done) {
         return app.exit(done);
     } catch (const CLI::ParseError& error) {
-        sayOnStandardError(app.get_name(), error.what());
+        sayOnStandardError(error.what());
         return EXIT_BAD_INPUT;
     }
 }

@@ -3,9 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <iostream>
 
 #include "engine/platform/browser.h"
+#include "engine/text/printable.h"
 
 namespace morvane {
 namespace {
@@ -63,7 +63,7 @@ struct CurlHttp::Transfer {
             const std::string cause = result == CURLE_OK ? "status " + std::to_string(status)
                                       : result == CURLE_WRITE_ERROR ? "too large"
                                                                     : curl_easy_strerror(result);
-            std::clog << "morvane2: a download failed: " << cause << '\n';
+            sayOnStandardError("a download failed: " + cause);
         }
     }
 

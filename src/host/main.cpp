@@ -14,14 +14,13 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", std::string("Morvane 2 ") + Utils::ANDROID_VERSION_STRING);
     addScreenOptions(app, options.width, options.height, options.device);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the whole screen");
-    app.add_option("--data-dir", dataFolder, "Where progress is kept (" + dataFolder + ")")
-        ->type_name("DIR");
+    addDataFolderOption(app, dataFolder, "Where progress is kept (" + printable(dataFolder) + ")");
     if (const auto status = parseCommandLine(app, argc, argv)) {
         return *status;
     }
     options.dataFolder = dataFolder;
     runOnDesktop(options);
 } catch (const std::exception& error) {
-    morvane::sayOnStandardError("morvane2", error.what());
+    morvane::sayOnStandardError(error.what());
     return EXIT_FAILURE;
 }

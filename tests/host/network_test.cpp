@@ -80,6 +80,19 @@ TEST(CurlHttp, ASilentServerHoldsUpNothingAndADroppedRequestIsNeverAnswered) {
     EXPECT_TRUE(http.isBusy());
 }
 
+TEST(CurlHttp, SaysAFailedDownloadOnOneLineAsTheProgramThatRuns) {
+    LoopbackServer server;
+    server.serve("/broken", {.status = 500, .body = "sorry"});
+    CurlHttp http;
+    testing::internal::CaptureStderr();
+    const Subscription request = http.get(server.url("/broken"), 10, [](Body) {});
+    while (http.isBusy()) {
+        http.poll();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              program_invocation_short_name + ": a download failed: status 500\n"s);
+}
+
 TEST(Browser, OpensOnlyWebAddresses) {
     RecordingBrowser browser;
     for (const std::string& url :

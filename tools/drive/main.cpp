@@ -1,6 +1,7 @@
 // morvane2-drive: plays a script through the game with no window, as fast as it can.
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "engine/text/printable.h"
 #include "game/utils.h"
@@ -30,8 +31,11 @@ void run(Job job) {
     }
     std::ostream& trace = job.trace == STANDARD_STREAM ? std::cout : traceFile;
 
-    FileStore store(job.dataFolder);
-    job.options.store = job.dataFolder.empty() ? nullptr : &store;
+    // The store holds its folder while it lives, so it is made only for a folder that was named.
+    std::optional<FileStore> store;
+    if (!job.dataFolder.empty()) {
+        job.options.store = &store.emplace(job.dataFolder);
+    }
     job.options.localGames = true;
     job.options.addresses = configuredAddresses();
     Driver driver(job.options);
@@ -59,7 +63,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays a script through Morvane 2 with no window.", "morvane2-drive");
     app.add_option("SCRIPT", job.script, "A script file, or - for standard input")->required();
     addScreenOptions(app, options.width, options.height, options.device);
-    app.add_option("--data-dir", job.dataFolder, "Use the store there, not a fresh one in memory");
+    addDataFolderOption(app, job.dataFolder, "Use the store there, not a fresh one in memory");
     CLI::Option* level =
         app.add_option("--level", options.level, "Start in that level")
             ->check(CLI::Range(1, Utils::LAST_LEVEL) |
@@ -74,6 +78,6 @@ int main(int argc, char** argv) try {
     options.map = map;
     run(job);
 } catch (const std::exception& error) {
-    morvane::sayOnStandardError("morvane2-drive", error.what());
+    morvane::sayOnStandardError(error.what());
     return morvane::EXIT_BAD_INPUT;
 }

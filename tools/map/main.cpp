@@ -1,7 +1,5 @@
 // morvane2-map: draws a whole map as one picture, or one screen of it, with the real game.
 
-#include <CLI/CLI.hpp>
-
 #include "engine/assets/library.h"
 #include "engine/assets/symbol.h"
 #include "engine/display/bitmap.h"
@@ -14,6 +12,7 @@
 #include "game/utils.h"
 #include "headless/run_report.h"
 #include "headless/script.h"
+#include "host/command_line.h"
 
 namespace morvane {
 namespace {
@@ -151,9 +150,11 @@ int main(int argc, char** argv) try {
     app.add_option("--view", options.view, "Instead, the screen with the slime at X,Y")
         ->delimiter(',')
         ->expected(2);
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = morvane::parseCommandLine(app, argc, argv)) {
+        return *status;
+    }
     (options.view.empty() ? morvane::drawWhole : morvane::drawView)(options);
 } catch (const std::exception& error) {
-    morvane::sayOnStandardError("morvane2-map", error.what());
+    morvane::sayOnStandardError(error.what());
     return 2;
 }

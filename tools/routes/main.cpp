@@ -1,6 +1,5 @@
 // morvane2-route: records a run of a level, and shows that the level is sound. See docs/levels.md.
 
-#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "game/levels/level.h"
 #include "headless/run_report.h"
 #include "headless/script.h"
+#include "host/command_line.h"
 #include "routes/search.h"
 #include "routes/snapshot.h"
 
@@ -219,9 +219,11 @@ int main(int argc, char** argv) try {
     app.add_flag("--check", options.check, "Judge the present recording, and write nothing");
     app.add_option("--patience", options.search.patience, "Tries for one way-point");
     app.add_option("--luck", options.search.seed, "Seeds the search, not the game");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = morvane::parseCommandLine(app, argc, argv)) {
+        return *status;
+    }
     return morvane::run(options) ? 0 : 1;
 } catch (const std::exception& error) {
-    morvane::sayOnStandardError("morvane2-route", error.what());
+    morvane::sayOnStandardError(error.what());
     return 2;
 }

@@ -1,6 +1,5 @@
 // morvane2-sheets: draws symbols side by side, frame by frame, to be looked at.
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "engine/assets/library.h"
@@ -8,6 +7,7 @@
 #include "engine/math/scalar.h"
 #include "engine/render/painter.h"
 #include "engine/text/printable.h"
+#include "host/command_line.h"
 
 namespace morvane {
 namespace {
@@ -142,9 +142,11 @@ int main(int argc, char** argv) try {
     app.add_option("--zoom", options.zoom, "Enlargement")->check(CLI::Range(1, 16));
     app.add_option("--most", options.most, "Frames shown of a symbol")->check(CLI::PositiveNumber);
     app.add_option("--frame", options.frame, "Show each symbol after playing up to this frame");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = morvane::parseCommandLine(app, argc, argv)) {
+        return *status;
+    }
     morvane::drawSheets(options);
 } catch (const std::exception& error) {
-    morvane::sayOnStandardError("morvane2-sheets", error.what());
+    morvane::sayOnStandardError(error.what());
     return 2;
 }

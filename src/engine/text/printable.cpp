@@ -1,5 +1,6 @@
 #include "engine/text/printable.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,36 @@ std::size_t characterLength(std::string_view text) {
     return form.length;
 }
 
+/// The format and separator characters that reorder text, hide it, or break its line.
+constexpr struct {
+    char32_t first, last;
+} HIDING[] = {
+    {0x061c, 0x061c},  // the Arabic letter mark
+    {0x200b, 0x200f},  // zero widths, joiners, and the left-to-right and right-to-left marks
+    {0x2028, 0x202e},  // the line and paragraph separators, embeddings and overrides
+    {0x2060, 0x2069},  // the word joiner, invisible operators, and isolates
+    {0xfeff, 0xfeff},  // the zero width no-break space, or byte order mark
+};
+
+/// What a well-formed character of UTF-8 stands for.
+char32_t codePointOf(std::string_view character) {
+    const auto lead = static_cast<std::uint8_t>(character[0]);
+    if (character.size() == 1) {
+        return lead;
+    }
+    // After its length bits and the 0 that ends them, the lead byte holds the highest bits.
+    char32_t point = lead & (0xff >> (character.size() + 1));
+    for (const char each : character.substr(1)) {
+        point = point << 6 | (static_cast<std::uint8_t>(each) & 0x3f);
+    }
+    return point;
+}
+
+bool isHiding(char32_t point) {
+    return std::ranges::any_of(
+        HIDING, [point](const auto& range) { return point >= range.first && point <= range.last; });
+}
+
 /// C0 and C1 control characters, and DEL.
 bool isControl(std::string_view character) {
     const auto lead = static_cast<std::uint8_t>(character[0]);
@@ -57,7 +88,17 @@ bool isControl(std::string_view character) {
     return lead < 0x20 || lead == 0x7f || isC1;
 }
 
-void escape(std::string& out, std::string_view bytes) {
+constexpr const char* DIGITS = "0123456789abcdef";
+
+/// `\u` and four hex digits: what is shown so lies below U+10000.
+void escapePoint(std::string& out, char32_t point) {
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += DIGITS[point >> shift & 0xf];
+    }
+}
+
+void escapeBytes(std::string& out, std::string_view bytes) {
     for (const char each : bytes) {
         switch (each) {
             case '\n':
@@ -70,7 +111,6 @@ void escape(std::string& out, std::string_view bytes) {
                 out += "\\t";
                 break;
             default: {
-                constexpr const char* DIGITS = "0123456789abcdef";
                 const auto byte = static_cast<std::uint8_t>(each);
                 out += {'\\', 'x', DIGITS[byte >> 4], DIGITS[byte & 0xf]};
             }
@@ -88,7 +128,11 @@ std::string printable(std::string_view text) {
         // A byte that starts no character is shown alone, and the next one is looked at afresh.
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
         if (length == 0 || isControl(character)) {
-            escape(out, character);
+            escapeBytes(out, character);
+        } else if (const char32_t point = codePointOf(character); isHiding(point)) {
+            escapePoint(out, point);
+        } else if (character == "\\") {
+            out += "\\\\";
         } else {
             out += character;
         }
@@ -98,7 +142,7 @@ std::string printable(std::string_view text) {
 }
 
 void sayOnStandardError(std::string_view program, std::string_view message) {
-    const std::string line = std::string(program) + ": " + printable(message) + "\n";
+    const std::string line = printable(program) + ": " + printable(message) + "\n";
     std::fputs(line.c_str(), stderr);
 }
 
