@@ -366,10 +366,9 @@ void FileStore::takeLock() {
     }
 }
 
-bool FileStore::mayChange(std::string& why) {
+bool FileStore::mayChange() {
     if (lock == Lock::NotYet) {
         takeLock();
-        why = whyNoLock;
     }
     return lock == Lock::Held;
 }
@@ -380,7 +379,7 @@ std::optional<std::string> FileStore::read(const std::string& name) {
         return std::nullopt;
     }
     const fs::path file = fileOf(name);
-    if (std::string ignored; mayChange(ignored)) {
+    if (mayChange()) {
         clearUpAfterGamesThatStopped(file);
     }
     FileContents contents = readRegularFile(file, LARGEST_DOCUMENT);
@@ -406,10 +405,10 @@ void FileStore::write(const std::string& name, const std::string& text) {
         return;
     }
     const fs::path file = fileOf(name);
-    if (std::string why; !mayChange(why)) {
+    if (!mayChange()) {
         // Without the lock, whatever stands in its way was said once already.
         if (lock == Lock::NotYet) {
-            report("cannot save", file, why);
+            report("cannot save", file, whyNoLock);
         }
         return;
     }
@@ -434,9 +433,9 @@ void FileStore::setAside(const std::string& name) {
 }
 
 void FileStore::moveAside(const std::string& name, const std::string& problem) {
-    if (std::string why; !mayChange(why)) {
+    if (!mayChange()) {
         if (lock == Lock::NotYet) {
-            leaveAlone(name, "cannot use or move", problem + "; " + why);
+            leaveAlone(name, "cannot use or move", problem + "; " + whyNoLock);
         } else {
             leaveAlone(name, "cannot use", problem);
         }

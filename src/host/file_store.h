@@ -48,9 +48,8 @@ private:
 
     std::filesystem::path fileOf(const std::string& name) const;
     void takeLock();
-    /// Whether this game may change the folder. Where the lock is yet to be had, `why` says what
-    /// stands in the way.
-    bool mayChange(std::string& why);
+    /// Whether this game may change the folder, taking the lock first where it is yet to be had.
+    bool mayChange();
     void moveAside(const std::string& name, const std::string& problem);
     /// Removes the drafts of games that were killed while they saved, and sets aside what games
     /// killed while they set the file aside left under their own names.
@@ -61,6 +60,7 @@ private:
     std::filesystem::path folder;
     int lockHandle = -1;
     Lock lock = Lock::NotYet;
+    /// What stands in the way of the lock, unless it is held.
     std::string whyNoLock;
     /// Documents whose files are left as they are while the game runs: they could not be read, or
     /// could neither be used nor be moved out of the way. That is said once, when it is found, and

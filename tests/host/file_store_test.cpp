@@ -33,18 +33,6 @@ using testing::internal::GetCapturedStderr;
 /// The file that a store holds its lock on, which is in its folder for good.
 constexpr const char* LOCK = "lock";
 
-/// Each name in the folder but the lock's, with what the file holds.
-std::map<std::string, std::string> contentsOf(const ScratchFolder& folder) {
-    std::map<std::string, std::string> contents;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path)) {
-        const std::string name = entry.path().filename();
-        if (name != LOCK) {
-            contents[name] = entry.is_directory() ? "a folder" : folder.read(name);
-        }
-    }
-    return contents;
-}
-
 /// The names in the folder but the lock's.
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
@@ -53,6 +41,15 @@ std::set<std::string> namesIn(const fs::path& folder) {
     }
     names.erase(LOCK);
     return names;
+}
+
+/// Each name in the folder but the lock's, with what the file holds.
+std::map<std::string, std::string> contentsOf(const ScratchFolder& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : namesIn(folder.path)) {
+        contents[name] = fs::is_directory(folder.path / name) ? "a folder" : folder.read(name);
+    }
+    return contents;
 }
 
 /// A line as this program says it.
